@@ -1,0 +1,20 @@
+// cblank: blank the block comments of C source, keeping every byte's place.
+#include "filter_stream.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+static int report(const char *what, int error) {
+  std::fprintf(stderr, "cblank: %s: %s\n", what, std::strerror(error));
+  return 1;
+}
+
+int main() {
+  int status = filter_stream();
+  const int error = errno;
+  if (std::ferror(stdout)) return report("write error", error);
+  if (std::ferror(stdin)) status = report("read error", error);
+  if (std::fflush(stdout) != 0 || std::fclose(stdout) != 0) return report("write error", errno);
+  return status;
+}

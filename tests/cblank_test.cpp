@@ -1,0 +1,149 @@
+// The built cblank, run on pipes: exact output bytes and exit status.
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace {
+
+constexpr int end_of_input = 255; // main's -1
+constexpr int nul_byte = 0;
+
+std::string high_bytes() {
+  std::string bytes;
+  for (int b = 0x80; b <= 0xFF; ++b) bytes.push_back(static_cast<char>(b));
+  return bytes;
+}
+
+struct filter_case {
+  const char *name;
+  std::string input;
+  std::string output;
+  int status = end_of_input;
+  std::vector<std::string> args = {};
+};
+
+void PrintTo(const filter_case &c, std::ostream *out) {
+  *out << c.name;
+}
+
+const filter_case filter_cases[] = {
+    // Comments.
+    {"comment_between_text", "a/*b*/c", "a     c"},
+    {"comment_keeps_the_next_line", "x = 1; /* set x */\ny = 2;", "x = 1;            \ny = 2;"},
+    {"empty_comment", "/**/", "    "},
+    {"comment_of_one_star", "/***/", "     "},
+    {"stars_inside_a_comment", "/*a*b**/x", "        x"},
+    {"slash_right_after_the_opening_closes_nothing", "a/*/b*/", "a      "},
+    {"comments_do_not_nest", "/* /* */x*/", "        x*/"},
+    {"comment_across_lines", "a/*\n b */z", "a  \n     z"},
+    {"comment_keeps_cr_lf", "/*\r\n*/", "  \r\n  "},
+    {"comment_keeps_tab_and_form_feed", "/*\t\f*/", "  \t\f  "},
+    {"comment_keeps_control_bytes_blanks_high_bytes", "/*\x01\xe9*/", "  \x01   "},
+    {"comment_blanks_del_and_every_high_byte", "/*\x7f" + high_bytes() + "*/",
+     std::string(2 + 1 + 128 + 2, ' ')},
+    {"unclosed_comment", "a/*bc", "a    "},
+    // Slashes that open nothing.
+    {"line_comment_passes", "x//y", "x//y"},
+    {"lone_slash", "a/b", "a/b"},
+    {"slash_space_star", "a/ *b", "a/ *b"},
+    {"second_slash_of_a_line_comment_opens_one", "a//*b*/c", "a/     c"},
+    {"quote_after_slash_opens_no_literal", "x/'/*'*/y", "x/'     y"},
+    {"double_quote_after_slash_opens_no_literal", "x/\"/*\"*/y", "x/\"     y"},
+    {"held_slash_at_the_end_is_written", "a/", "a/"},
+    {"held_second_slash_at_the_end", "//", "//"},
+    // Literals.
+    {"comment_in_a_string", "s = \"/*x*/\";", "s = \"/*x*/\";"},
+    {"comment_in_a_char_constant", "c = '/*';", "c = '/*';"},
+    {"escaped_quote_in_a_string", "\"a\\\"/*b*/\"", "\"a\\\"/*b*/\""},
+    {"escaped_quote_constant_then_comment", "'\\''/*c*/", "'\\''     "},
+    {"doubled_backslash_ends_a_string", "\"\\\\\"/*c*/", "\"\\\\\"     "},
+    {"unclosed_string", "\"abc/*d*/\nx", "\"abc/*d*/\nx"},
+    {"unclosed_char_constant", "'/*", "'/*"},
+    // The streams and the end of the run.
+    {"empty_input", "", ""},
+    {"nul_byte_ends_the_run", "a\0/*b*/"s, "a", nul_byte},
+    {"nul_byte_at_the_start", "\0abc"s, "", nul_byte},
+    {"held_slash_before_a_nul_byte_is_written", "a/\0b"s, "a/", nul_byte},
+    {"nul_byte_in_a_comment", "a/*b\0*/"s, "a   ", nul_byte},
+    {"high_bytes_are_ordinary",
+     "a\xff"
+     "b" +
+         high_bytes(),
+     "a\xff"
+     "b" +
+         high_bytes()},
+    {"cr_lf_text_passes", "a\r\nb/*c*/\r\n", "a\r\nb     \r\n"},
+    {"arguments_change_nothing", "a/*b*/c", "a     c", end_of_input, {"-h", "--help", "in.c"}},
+};
+
+class cblank_filter : public testing::TestWithParam<filter_case> {};
+
+TEST_P(cblank_filter, writes_and_exits) {
+  const filter_case &c = GetParam();
+  const program_result result = run_program(CBLANK_PATH, {.args = c.args, .input = c.input});
+  EXPECT_EQ(result.output, c.output);
+  EXPECT_EQ(result.status, c.status);
+  EXPECT_EQ(result.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, cblank_filter, testing::ValuesIn(filter_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct failure_case {
+  const char *name;
+  program_run run;
+  std::string errors;
+};
+
+void PrintTo(const failure_case &c, std::ostream *out) {
+  *out << c.name;
+}
+
+const std::string large_input(1 << 20, 'x');
+
+const failure_case failure_cases[] = {
+    {"output_to_a_full_device",
+     {.input = "a/*b*/c", .stdout_path = "/dev/full"},
+     "cblank: write error: No space left on device\n"},
+    {"long_output_to_a_full_device",
+     {.input = large_input, .stdout_path = "/dev/full"},
+     "cblank: write error: No space left on device\n"},
+    {"output_closed",
+     {.input = "a", .close_stdout = true},
+     "cblank: write error: Bad file descriptor\n"},
+    {"empty_output_closed", {.close_stdout = true}, "cblank: write error: Bad file descriptor\n"},
+    {"directory_as_input", {.stdin_path = "/"}, "cblank: read error: Is a directory\n"},
+    {"input_closed", {.close_stdin = true}, "cblank: read error: Bad file descriptor\n"},
+    {"reader_gone_with_sigpipe_ignored",
+     {.input = large_input, .repeat_input = true, .output_limit = 10, .ignore_sigpipe = true},
+     "cblank: write error: Broken pipe\n"},
+};
+
+class cblank_failure : public testing::TestWithParam<failure_case> {};
+
+TEST_P(cblank_failure, is_reported) {
+  const failure_case &c = GetParam();
+  const program_result result = run_program(CBLANK_PATH, c.run);
+  EXPECT_FALSE(result.timed_out);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, c.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, cblank_failure, testing::ValuesIn(failure_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The reader going away ends an endless run by SIGPIPE, as for any filter.
+TEST(cblank_reader, gone_ends_the_run) {
+  const program_result result =
+      run_program(CBLANK_PATH, {.input = large_input, .repeat_input = true, .output_limit = 10});
+  EXPECT_FALSE(result.timed_out);
+  EXPECT_EQ(result.signal, SIGPIPE);
+  EXPECT_GE(result.output.size(), 10u);
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+// The row notation, each rule shown by a row built for it.
+#include "filter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+struct step_case {
+  const char *name;
+  const char *row;
+  int byte;
+  std::string_view written;
+  int next;
+};
+
+void PrintTo(const step_case &c, std::ostream *out) {
+  *out << c.name;
+}
+
+constexpr step_case step_cases[] = {
+    {"first_match_wins", "a|1a}2.3", 'a', "a", 1},
+    {"later_entry_after_a_mismatch", "a|1b}2.3", 'b', "/", 2},
+    {"entry_starts_right_after_a_digit", "a1b|2.3", 'b', "b", 2},
+    {"dot_matches_a_letter", "a|1.}2", 'z', "/", 2},
+    {"dot_matches_byte_1", ".|4", 0x01, "\x01", 4},
+    {"dot_matches_byte_ff", ".|4", 0xFF, "\xff", 4},
+    {"space_read_takes_the_dot_entry", "  x|1 .2", ' ', "", 2},
+    {"dot_inside_a_skipped_entry_is_filler", "a . |1.2", 'b', "", 2},
+    {"digit_key_is_an_entry_of_its_own", "5.|1", '5', "", 5},
+    {"entry_after_a_digit_key", "5a|2.|1", 'a', "a", 2},
+    {"digit_byte_takes_the_dot_entry", "a4.|1", '4', "4", 1},
+    {"pipe_key_acts_too", "||1.2", '|', "||", 1},
+    {"brace_key_acts_too", "{1.2", '{', " ", 1},
+    {"slash_writer_key_acts_too", "}1.2", '}', "/", 1},
+    {"high_key_matches_no_byte", "\xe9|1.}2", 0xE9, "/", 2},
+    {"high_byte_is_filler_in_an_entry",
+     ".\xe9|\xff"
+     "3",
+     'q', "q", 3},
+    {"brace_copies_tab", ".{1", '\t', "\t", 1},
+    {"brace_copies_line_feed", ".{1", '\n', "\n", 1},
+    {"brace_copies_carriage_return", ".{1", '\r', "\r", 1},
+    {"brace_copies_byte_1", ".{1", 0x01, "\x01", 1},
+    {"brace_copies_byte_1f", ".{1", 0x1F, "\x1f", 1},
+    {"brace_blanks_a_space", ".{1", ' ', " ", 1},
+    {"brace_blanks_a_letter", ".{1", 'a', " ", 1},
+    {"brace_blanks_del", ".{1", 0x7F, " ", 1},
+    {"brace_blanks_byte_80", ".{1", 0x80, " ", 1},
+    {"brace_blanks_byte_ff", ".{1", 0xFF, " ", 1},
+    {"close_brace_writes_slash", ".}1", 'a', "/", 1},
+    {"tilde_writes_slash", ".~1", 'a', "/", 1},
+    {"del_writes_slash",
+     ".\x7f"
+     "1",
+     'a', "/", 1},
+    {"filler_does_nothing", ".ab( ,)!*/|=3", 'q', "q", 3},
+    {"actions_write_in_order", ".}|{1", 'x', "/x ", 1},
+    {"actions_each_see_the_byte_read", ".}|{1", '\n', "/\n\n", 1},
+    {"no_action_writes_nothing", "/1.|0", '/', "", 1},
+    {"next_state_nine", ".9", 'a', "", 9},
+};
+
+static_assert(std::ranges::all_of(step_cases, [](const step_case &c) {
+  return row_is_well_formed(c.row, 10);
+}));
+
+// Runs one step with standard output sent to a temporary file.
+std::pair<std::string, int> step(const char *row, int byte) {
+  std::fflush(stdout);
+  std::FILE *capture = std::tmpfile();
+  const int saved = dup(1);
+  dup2(fileno(capture), 1);
+  const int next = filter_byte(row, byte);
+  std::fflush(stdout);
+  dup2(saved, 1);
+  close(saved);
+  std::string written;
+  std::rewind(capture);
+  for (int c; (c = std::fgetc(capture)) != EOF;) written.push_back(static_cast<char>(c));
+  std::fclose(capture);
+  return {written, next};
+}
+
+class row_step : public testing::TestWithParam<step_case> {};
+
+TEST_P(row_step, writes_and_yields) {
+  const step_case &c = GetParam();
+  const auto [written, next] = step(c.row, c.byte);
+  EXPECT_EQ(written, c.written);
+  EXPECT_EQ(next, c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(notation, row_step, testing::ValuesIn(step_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct form_case {
+  const char *name;
+  const char *row;
+  bool well_formed;
+};
+
+void PrintTo(const form_case &c, std::ostream *out) {
+  *out << c.name;
+}
+
+constexpr form_case form_cases[] = {
+    {"dot_entry_alone", ".|0", true},
+    {"entries_before_the_dot", " a|1 b2 .3", true},
+    {"unreachable_tail_is_not_read", ".0 x", true},
+    {"empty_row", "", false},
+    {"no_dot_entry", "a|1b2", false},
+    {"dot_only_as_filler", "a.1", false},
+    {"entry_without_digit", "a|", false},
+    {"dot_entry_without_digit", "a1.|", false},
+    {"digit_names_no_row", "a8.0", false},
+    {"dot_digit_names_no_row", ".9", false},
+};
+
+class row_form : public testing::TestWithParam<form_case> {};
+
+TEST_P(row_form, is_checked) {
+  EXPECT_EQ(row_is_well_formed(GetParam().row, 8), GetParam().well_formed);
+}
+
+INSTANTIATE_TEST_SUITE_P(notation, row_form, testing::ValuesIn(form_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,30 @@
+// Runs a program as a child with its standard streams on pipes, with a bound
+// on how long it may take.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct program_run {
+  std::vector<std::string> args = {}; // argv[1] onwards
+  std::string input = {};             // written to standard input, which is then closed
+  bool repeat_input = false;    // write `input` again and again, until the child stops reading
+  std::string stdin_path = {};  // open this as standard input instead of a pipe
+  std::string stdout_path = {}; // open this as standard output instead of a pipe
+  bool close_stdin = false;     // start the child with no standard input
+  bool close_stdout = false;    // start the child with no standard output
+  std::size_t output_limit = 0; // close the output pipe after this many bytes (0: never)
+  bool ignore_sigpipe = false;  // start the child with SIGPIPE ignored
+  int seconds = 20;             // then the child is killed
+};
+
+struct program_result {
+  std::string output = {};
+  std::string errors = {};
+  int status = -1;        // exit status, or -1 when killed by a signal
+  int signal = 0;         // the signal that ended it, or 0
+  bool timed_out = false; // it was killed for taking too long
+};
+
+program_result run_program(const std::string &path, const program_run &run);
