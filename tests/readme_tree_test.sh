@@ -1,0 +1,36 @@
+#!/bin/sh
+# Runs the README's tree command, as it stands, over a tree made here, and
+# checks that each output has its input's length and line count.
+#   readme_tree_test.sh README.md DIR-OF-CBLANK
+set -eu
+readme=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+PATH=$(cd "$2" && pwd):$PATH
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+mkdir -p 'src/deep/er' 'src/with space'
+printf 'int a; /* one */\n' > src/a.c
+printf '/* two\n   lines */\r\nint b;\n' > src/deep/er/b.h
+printf 'char *s = "/* kept */"; /*\t*/\n' > 'src/with space/c.c'
+printf 'no comment, no final line feed' > src/deep/d.c
+printf 'not C\n' > src/notes.txt
+
+# The first fenced block after the heading is the command.
+awk '/^## Blanking a whole source tree/ { on = 1 } on && /^```sh/ { take = 1; next }
+     take && /^```/ { exit } take' "$readme" > command.sh
+sh command.sh
+
+find src -name '*.[ch]' > inputs
+count=0
+while IFS= read -r f; do
+  out=blank/$f
+  [ -f "$out" ] || { echo "missing: $out"; exit 1; }
+  [ "$(wc -c < "$f")" -eq "$(wc -c < "$out")" ] || { echo "length differs: $f"; exit 1; }
+  [ "$(wc -l < "$f")" -eq "$(wc -l < "$out")" ] || { echo "line count differs: $f"; exit 1; }
+  if grep -q 'one\|lines' "$out"; then echo "comment left in $out"; exit 1; fi
+  count=$((count + 1))
+done < inputs
+[ "$count" -eq 4 ] || { echo "blanked $count files, not 4"; exit 1; }
+[ ! -e blank/src/notes.txt ] || { echo "blanked a file that is not C"; exit 1; }
+echo "blanked $count files, lengths and line counts kept"
