@@ -55,8 +55,12 @@ program_result run_program(const std::string &path, const program_run &run) {
     execv(path.c_str(), argv.data());
     _exit(127);
   }
-  for (int fd : {in[0], out[1], err[1], child_in, child_out})
-    if (fd > 2) close(fd);
+  // Each once: a second close could hit a descriptor another thread just opened.
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  if (child_in != in[0] && child_in >= 0) close(child_in);
+  if (child_out != out[1] && child_out >= 0) close(child_out);
   if (!run.stdin_path.empty() || run.close_stdin) close(in[1]), in[1] = -1;
   if (!run.stdout_path.empty() || run.close_stdout) close(out[0]), out[0] = -1;
 
