@@ -6,7 +6,8 @@
 #include <cstring>
 
 static int report(const char *what, int error) {
-  std::fprintf(stderr, "cblank: %s: %s\n", what, std::strerror(error));
+  // A diagnostic that cannot be written has nowhere else to go.
+  (void)std::fprintf(stderr, "cblank: %s: %s\n", what, std::strerror(error));
   return 1;
 }
 

@@ -1,5 +1,6 @@
 // The interpreter against the hand-written switch machine, on random inputs
 // and on real code, with the properties that must hold whatever the input.
+#include "blank_properties.h"
 #include "run_in_process.h"
 #include "run_program.h"
 #include "switch_machine.h"
@@ -37,20 +38,6 @@ std::string escaped(std::string_view bytes) {
     }
   }
   return '"' + text + '"';
-}
-
-// What must hold of any run, judged by the switch machine; empty when it all holds.
-std::string broken_property(std::string_view input, std::string_view output) {
-  const switch_machine::blanked model = switch_machine::blank(input);
-  if (output.size() != model.read) return "the output is not as long as the input read";
-  for (std::size_t i = 0; i < model.read; ++i) {
-    if (!model.in_comment[i] && output[i] != input[i])
-      return "byte " + std::to_string(i) + ", outside comments, changed";
-    if (static_cast<unsigned char>(input[i]) < 0x20 && output[i] != input[i])
-      return "control byte " + std::to_string(i) + " moved";
-  }
-  if (run_in_process(output).output != output) return "blanking twice differs from blanking once";
-  return "";
 }
 
 // The bytes the interpreter reacts to, and the notation's own characters,
