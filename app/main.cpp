@@ -1,6 +1,8 @@
 // cblank: blank the block comments of C source, keeping every byte's place.
 #include "filter_stream.h"
 
+#include "byte_io.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +14,7 @@ static int report(const char *what, int error) {
 }
 
 int main() {
+  use_large_buffers();
   int status = filter_stream();
   const int error = errno;
   if (std::ferror(stdout)) return report("write error", error);

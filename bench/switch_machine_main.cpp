@@ -4,6 +4,7 @@
 #include "switch_machine.h"
 
 int main() {
+  use_large_buffers();
   int state = switch_machine::text, byte;
   while ((byte = get_byte()) > 0) {
     state = switch_machine::step(state, byte, put_byte);

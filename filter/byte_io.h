@@ -9,6 +9,20 @@
 
 // The program has one thread, so the stream locks buy nothing; POSIX offers
 // the unlocked forms wherever it offers threads.
+// Larger buffers than the default mean fewer system calls; the loop still
+// takes and gives one byte at a time. Output to a terminal stays line by line.
+// Call before any input or output.
+inline void use_large_buffers() {
+  static char input[1 << 16], output[1 << 16];
+  std::setvbuf(stdin, input, _IOFBF, sizeof input);
+#if __has_include(<unistd.h>)
+  const bool terminal = isatty(fileno(stdout)) != 0;
+#else
+  const bool terminal = false;
+#endif
+  std::setvbuf(stdout, output, terminal ? _IOLBF : _IOFBF, sizeof output);
+}
+
 #if defined(_POSIX_THREAD_SAFE_FUNCTIONS) && _POSIX_THREAD_SAFE_FUNCTIONS > 0
 inline int get_byte() {
   return getc_unlocked(stdin);

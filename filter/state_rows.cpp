@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-constexpr const char *const state_rows[state_count] = {
+alignas(row_block) constexpr char state_rows[state_count][row_block] = {
     "/1'|4     \" |6.|0",
     "*{{2/} 1  .                               } |0  ",
     " *{3.{ 2",

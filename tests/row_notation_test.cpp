@@ -67,16 +67,19 @@ constexpr step_case step_cases[] = {
 };
 
 static_assert(std::ranges::all_of(step_cases, [](const step_case &c) {
-  return row_is_well_formed(c.row, 10);
+  return row_is_well_formed(c.row, 10) && std::char_traits<char>::length(c.row) < row_block;
 }));
 
-// Runs one step with standard output sent to a temporary file.
+// Runs one step, the row in a row block as the interpreter needs, with
+// standard output sent to a temporary file.
 std::pair<std::string, int> step(const char *row, int byte) {
+  alignas(row_block) char block[row_block] = {};
+  std::copy_n(row, std::char_traits<char>::length(row), block);
   std::fflush(stdout);
   std::FILE *capture = std::tmpfile();
   const int saved = dup(1);
   dup2(fileno(capture), 1);
-  const int next = filter_byte(row, byte);
+  const int next = filter_byte(block, byte);
   std::fflush(stdout);
   dup2(saved, 1);
   close(saved);
