@@ -7,8 +7,6 @@
 #include <unistd.h>
 #endif
 
-// The program has one thread, so the stream locks buy nothing; POSIX offers
-// the unlocked forms wherever it offers threads.
 // Larger buffers than the default mean fewer system calls; the loop still
 // takes and gives one byte at a time. Output to a terminal stays line by line.
 // Call before any input or output.
@@ -23,15 +21,14 @@ inline void use_large_buffers() {
   std::setvbuf(stdout, output, terminal ? _IOLBF : _IOFBF, sizeof output);
 }
 
+// The program has one thread, so the stream locks buy nothing; POSIX offers
+// the unlocked forms wherever it offers threads.
 #if defined(_POSIX_THREAD_SAFE_FUNCTIONS) && _POSIX_THREAD_SAFE_FUNCTIONS > 0
 inline int get_byte() {
   return getc_unlocked(stdin);
 }
 inline void put_byte(int byte) {
   putc_unlocked(byte, stdout);
-}
-inline bool output_failed() {
-  return ferror_unlocked(stdout) != 0;
 }
 #else
 inline int get_byte() {
@@ -40,6 +37,13 @@ inline int get_byte() {
 inline void put_byte(int byte) {
   std::putc(byte, stdout);
 }
+#endif
+
+#ifdef CBLANK_HAVE_FERROR_UNLOCKED
+inline bool output_failed() {
+  return ferror_unlocked(stdout) != 0;
+}
+#else
 inline bool output_failed() {
   return std::ferror(stdout) != 0;
 }
