@@ -11,14 +11,16 @@
 // takes and gives one byte at a time. Output to a terminal stays line by line.
 // Call before any input or output.
 inline void use_large_buffers() {
-  static char input[1 << 16], output[1 << 16];
-  std::setvbuf(stdin, input, _IOFBF, sizeof input);
+  static char input[1 << 16];
+  static char output[1 << 16];
+  // Should either call fail, that stream keeps the buffer it had.
+  (void)std::setvbuf(stdin, input, _IOFBF, sizeof input);
 #if __has_include(<unistd.h>)
   const bool terminal = isatty(fileno(stdout)) != 0;
 #else
   const bool terminal = false;
 #endif
-  std::setvbuf(stdout, output, terminal ? _IOLBF : _IOFBF, sizeof output);
+  (void)std::setvbuf(stdout, output, terminal ? _IOLBF : _IOFBF, sizeof output);
 }
 
 // The program has one thread, so the stream locks buy nothing; POSIX offers

@@ -45,7 +45,8 @@ inline const char *find_entry(const char *row, int byte) {
   // compared at once; the first that begins an entry is the key. A space read,
   // or a byte of 0x80 and above, matches no key but ".".
   const char key = static_cast<char>(byte < 0x80 && byte != ' ' ? byte : '.');
-  const __m128i keys = _mm_set1_epi8(key), dots = _mm_set1_epi8('.');
+  const __m128i keys = _mm_set1_epi8(key);
+  const __m128i dots = _mm_set1_epi8('.');
   for (const char *chunk = row;; chunk += 16) {
     const __m128i text = _mm_load_si128(reinterpret_cast<const __m128i *>(chunk));
     auto hits = static_cast<unsigned>(
