@@ -3,8 +3,10 @@
 #include "run_in_process.h"
 #include "switch_machine.h"
 
-std::string broken_property(std::string_view input, std::string_view output) {
+std::string disagreement(std::string_view input, std::string_view output, int status) {
   const switch_machine::blanked model = switch_machine::blank(input);
+  if (output != model.output) return "the output differs from the switch machine's";
+  if (status != model.status) return "exit status " + std::to_string(status);
   if (output.size() != model.read) return "the output is not as long as the input read";
   for (std::size_t i = 0; i < model.read; ++i) {
     if (!model.in_comment[i] && output[i] != input[i])

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-// Judged by the switch machine: the output is as long as the input read,
-// bytes outside comments and control bytes everywhere are unchanged, and
-// blanking the output again changes nothing. Returns the first property
-// broken, or an empty string when they all hold.
-std::string broken_property(std::string_view input, std::string_view output);
+// Judges a run of the machine on `input`, which wrote `output` and exited
+// with `status` (255 or 0), against the switch machine: the two must agree,
+// the output must be as long as the input read, bytes outside comments and
+// control bytes everywhere must be unchanged, and blanking the output again
+// must change nothing. Returns the first disagreement, or an empty string.
+std::string disagreement(std::string_view input, std::string_view output, int status);

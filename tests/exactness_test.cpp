@@ -114,14 +114,14 @@ TEST(exactness, random_inputs_match_the_switch_machine) {
   std::uint64_t failures = 0;
   for (std::uint64_t n = 0; n < count && failures < 5; ++n) {
     const std::string input = random_input(seed, n);
-    const switch_machine::blanked model = switch_machine::blank(input);
     const loop_result run = run_in_process(input);
-    const std::string broken = broken_property(input, run.output);
-    if (run.output != model.output || exit_status(run.status) != model.status || !broken.empty()) {
+    const std::string wrong = disagreement(input, run.output, exit_status(run.status));
+    if (!wrong.empty()) {
       ++failures;
+      const switch_machine::blanked model = switch_machine::blank(input);
       ADD_FAILURE() << replay(seed, n, input) << "\n  machine " << escaped(run.output) << " status "
                     << exit_status(run.status) << "\n  model   " << escaped(model.output)
-                    << " status " << model.status << "\n  " << broken;
+                    << " status " << model.status << "\n  " << wrong;
     }
   }
   std::cout << "checked " << count << " random inputs, seed " << seed << "\n";
@@ -194,10 +194,7 @@ TEST(real_code, system_headers_match_the_switch_machine) {
         const std::string input = read_file(file);
         bytes += input.size();
         const program_result run = run_program(CBLANK_PATH, {.stdin_path = file.string()});
-        const switch_machine::blanked model = switch_machine::blank(input);
-        if (run.output != model.output) return std::string("differs from the switch machine");
-        if (run.status != model.status) return "exit status " + std::to_string(run.status);
-        return broken_property(input, run.output);
+        return disagreement(input, run.output, run.status);
       });
   std::cout << "checked " << files.size() << " files, " << bytes << " bytes, below "
             << system_headers << "\n";
