@@ -1,4 +1,5 @@
-// cblank: blank the block comments of C source, keeping every byte's place.
+// cblank and cblank99: blank the comments of C source, keeping every byte's
+// place. Which comments is the business of the table of rows linked in.
 #include "filter_stream.h"
 
 #include "byte_io.h"
@@ -9,7 +10,7 @@
 
 static int report(const char *what, int error) {
   // A diagnostic that cannot be written has nowhere else to go.
-  (void)std::fprintf(stderr, "cblank: %s: %s\n", what, std::strerror(error));
+  (void)std::fprintf(stderr, CBLANK_PROGRAM ": %s: %s\n", what, std::strerror(error));
   return 1;
 }
 

@@ -16,18 +16,17 @@
 #define CBLANK_SIXTEEN_AT_A_TIME 1
 #endif
 
-inline constexpr int state_count = 8;
-
 // The interpreter may read a row sixteen bytes at a time, so a row sits at the
 // start of a block of this many bytes, aligned to it and padded with NULs.
 inline constexpr std::size_t row_block = 64;
 
-// The row of each state, in the row notation; state 0 is the state at start.
-alignas(row_block) extern const char state_rows[state_count][row_block];
-
-// What each state has read but not yet written: the bytes owed to the output
-// when the input ends in that state.
-extern const char *const held_bytes[state_count];
+// A program is its table: the row of each state, in the row notation, with
+// state 0 the state at start, and what each state has read but not yet
+// written, the bytes owed to the output when the input ends in that state.
+// Each program links one table (state_rows.cpp for cblank, state_rows_c99.cpp
+// for cblank99); nothing here knows which, or how many rows it has.
+alignas(row_block) extern const char state_rows[][row_block];
+extern const char *const held_bytes[];
 
 // Whether an entry begins at `at`: one does at the row's start and after each
 // digit, once the spaces that separate entries are passed.

@@ -12,6 +12,8 @@
 // and every entry up to it ends in a digit that names an existing row.
 #pragma once
 
+#include <cstddef>
+
 namespace row_notation {
 
 // Row characters compare as signed bytes, whatever the signedness of char:
@@ -45,4 +47,12 @@ constexpr bool row_is_well_formed(const char *row, int row_count) {
     if (key == '.') return true;
     ++at;
   }
+}
+
+// Every row of a table, for the number of rows the table has.
+template <std::size_t row_count, std::size_t row_size>
+constexpr bool table_is_well_formed(const char (&rows)[row_count][row_size]) {
+  for (const char *row : rows)
+    if (!row_is_well_formed(row, static_cast<int>(row_count))) return false;
+  return true;
 }

@@ -12,9 +12,9 @@
 // The spaces and trailing characters are filler; they belong to the rows.
 #include "filter.h"
 
-#include <algorithm>
+#include <iterator>
 
-alignas(row_block) constexpr char state_rows[state_count][row_block] = {
+alignas(row_block) constexpr char state_rows[8][row_block] = {
     "/1'|4     \" |6.|0",
     "*{{2/} 1  .                               } |0  ",
     " *{3.{ 2",
@@ -25,9 +25,8 @@ alignas(row_block) constexpr char state_rows[state_count][row_block] = {
     ".|6",
 };
 
-constexpr const char *const held_bytes[state_count] = {"", "/", "", "", "", "", "", ""};
+constexpr const char *const held_bytes[std::size(state_rows)] = {"", "/", "", "", "", "", "", ""};
 
 static_assert(
-    std::ranges::all_of(state_rows,
-                        [](const char *row) { return row_is_well_formed(row, state_count); }),
+    table_is_well_formed(state_rows),
     "every row needs a reachable \".\" entry and entries that end in a digit naming a row");

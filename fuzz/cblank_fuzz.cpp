@@ -1,5 +1,6 @@
-// libFuzzer target: the read loop and the interpreter, judged by the switch
-// machine and by the properties every blanking must have.
+// libFuzzer target: the read loop and the interpreter on one program's table,
+// judged by that program's switch machine and by the properties every
+// blanking must have. Built once for each program.
 #include "blank_properties.h"
 #include "run_in_process.h"
 

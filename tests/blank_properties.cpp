@@ -1,10 +1,10 @@
 #include "blank_properties.h"
 
+#include "blanked.h"
 #include "run_in_process.h"
-#include "switch_machine.h"
 
 std::string disagreement(std::string_view input, std::string_view output, int status) {
-  const switch_machine::blanked model = switch_machine::blank(input);
+  const blanked model = model_blank(input);
   if (output != model.output) return "the output differs from the switch machine's";
   if (status != model.status) return "exit status " + std::to_string(status);
   if (output.size() != model.read) return "the output is not as long as the input read";

@@ -1,35 +1,15 @@
-// The built cblank, run on pipes: exact output bytes and exit status.
+// The built cblank, run on pipes: exact output bytes and exit status; and
+// the failures that both programs report alike.
+#include "filter_case.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
 #include <string>
-#include <string_view>
 #include <vector>
 
 using namespace std::string_literals;
 
 namespace {
-
-constexpr int end_of_input = 255; // main's -1
-constexpr int nul_byte = 0;
-
-std::string high_bytes() {
-  std::string bytes;
-  for (int b = 0x80; b <= 0xFF; ++b) bytes.push_back(static_cast<char>(b));
-  return bytes;
-}
-
-struct filter_case {
-  const char *name;
-  std::string input;
-  std::string output;
-  int status = end_of_input;
-  std::vector<std::string> args = {};
-};
-
-void PrintTo(const filter_case &c, std::ostream *out) {
-  *out << c.name;
-}
 
 const filter_case filter_cases[] = {
     // Comments.
@@ -84,20 +64,15 @@ const filter_case filter_cases[] = {
 class cblank_filter : public testing::TestWithParam<filter_case> {};
 
 TEST_P(cblank_filter, writes_and_exits) {
-  const filter_case &c = GetParam();
-  const program_result result = run_program(CBLANK_PATH, {.args = c.args, .input = c.input});
-  EXPECT_EQ(result.output, c.output);
-  EXPECT_EQ(result.status, c.status);
-  EXPECT_EQ(result.errors, "");
+  expect_filter_case(CBLANK_PATH, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, cblank_filter, testing::ValuesIn(filter_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(cases, cblank_filter, testing::ValuesIn(filter_cases), case_name);
 
 struct failure_case {
   const char *name;
   program_run run;
-  std::string errors;
+  std::string errors; // after the program's name and ": "
 };
 
 void PrintTo(const failure_case &c, std::ostream *out) {
@@ -109,33 +84,45 @@ const std::string large_input(1 << 20, 'x');
 const failure_case failure_cases[] = {
     {"output_to_a_full_device",
      {.input = "a/*b*/c", .stdout_path = "/dev/full"},
-     "cblank: write error: No space left on device\n"},
+     "write error: No space left on device\n"},
     {"long_output_to_a_full_device",
      {.input = large_input, .stdout_path = "/dev/full"},
-     "cblank: write error: No space left on device\n"},
-    {"output_closed",
-     {.input = "a", .close_stdout = true},
-     "cblank: write error: Bad file descriptor\n"},
-    {"empty_output_closed", {.close_stdout = true}, "cblank: write error: Bad file descriptor\n"},
-    {"directory_as_input", {.stdin_path = "/"}, "cblank: read error: Is a directory\n"},
-    {"input_closed", {.close_stdin = true}, "cblank: read error: Bad file descriptor\n"},
+     "write error: No space left on device\n"},
+    {"output_closed", {.input = "a", .close_stdout = true}, "write error: Bad file descriptor\n"},
+    {"empty_output_closed", {.close_stdout = true}, "write error: Bad file descriptor\n"},
+    {"directory_as_input", {.stdin_path = "/"}, "read error: Is a directory\n"},
+    {"input_closed", {.close_stdin = true}, "read error: Bad file descriptor\n"},
     {"reader_gone_with_sigpipe_ignored",
      {.input = large_input, .repeat_input = true, .output_limit = 10, .ignore_sigpipe = true},
-     "cblank: write error: Broken pipe\n"},
+     "write error: Broken pipe\n"},
 };
+
+void expect_reported(const char *path, const std::string &name, const failure_case &c) {
+  const program_result result = run_program(path, c.run);
+  EXPECT_FALSE(result.timed_out);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, name + ": " + c.errors);
+}
+
+std::string failure_name(const testing::TestParamInfo<failure_case> &info) {
+  return info.param.name;
+}
 
 class cblank_failure : public testing::TestWithParam<failure_case> {};
 
 TEST_P(cblank_failure, is_reported) {
-  const failure_case &c = GetParam();
-  const program_result result = run_program(CBLANK_PATH, c.run);
-  EXPECT_FALSE(result.timed_out);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.errors, c.errors);
+  expect_reported(CBLANK_PATH, "cblank", GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, cblank_failure, testing::ValuesIn(failure_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(cases, cblank_failure, testing::ValuesIn(failure_cases), failure_name);
+
+class cblank99_failure : public testing::TestWithParam<failure_case> {};
+
+TEST_P(cblank99_failure, is_reported) {
+  expect_reported(CBLANK99_PATH, "cblank99", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, cblank99_failure, testing::ValuesIn(failure_cases), failure_name);
 
 // The reader going away ends an endless run by SIGPIPE, as for any filter.
 TEST(cblank_reader, gone_ends_the_run) {

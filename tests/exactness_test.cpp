@@ -1,9 +1,10 @@
-// The interpreter against the hand-written switch machine, on random inputs
-// and on real code, with the properties that must hold whatever the input.
+// The interpreter on one program's table against that program's hand-written
+// switch machine, on random inputs and on real code, with the properties that
+// must hold whatever the input. Built once for each program.
 #include "blank_properties.h"
+#include "blanked.h"
 #include "run_in_process.h"
 #include "run_program.h"
-#include "switch_machine.h"
 
 #include <algorithm>
 #include <atomic>
@@ -13,8 +14,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -118,7 +121,7 @@ TEST(exactness, random_inputs_match_the_switch_machine) {
     const std::string wrong = disagreement(input, run.output, exit_status(run.status));
     if (!wrong.empty()) {
       ++failures;
-      const switch_machine::blanked model = switch_machine::blank(input);
+      const blanked model = model_blank(input);
       ADD_FAILURE() << replay(seed, n, input) << "\n  machine " << escaped(run.output) << " status "
                     << exit_status(run.status) << "\n  model   " << escaped(model.output)
                     << " status " << model.status << "\n  " << wrong;
@@ -131,7 +134,7 @@ TEST(exactness, random_inputs_through_the_program) {
   const std::uint64_t seed = base_seed() + 1, count = 300;
   for (std::uint64_t n = 0; n < count; ++n) {
     const std::string input = random_input(seed, n);
-    const switch_machine::blanked model = switch_machine::blank(input);
+    const blanked model = model_blank(input);
     const program_result run = run_program(CBLANK_PATH, {.input = input});
     ASSERT_EQ(run.output, model.output) << replay(seed, n, input);
     ASSERT_EQ(run.status, model.status) << replay(seed, n, input);
@@ -201,10 +204,12 @@ TEST(real_code, system_headers_match_the_switch_machine) {
   for (const std::string &failure : failures) ADD_FAILURE() << failure;
 }
 
-// The tokens a compiler sees, white space folded to single spaces.
-std::string compiler_tokens(const std::string &text) {
-  const program_result run = run_program(
-      "/bin/sh", {.args = {"-c", "exec gcc -fpreprocessed -E -P -w -x c -"}, .input = text});
+// The tokens a compiler sees, white space folded to single spaces; with
+// `keep_comments`, the comments stay in as the compiler found them.
+std::string compiler_tokens(const std::string &text, bool cplusplus, bool keep_comments) {
+  const std::string command = std::string("exec gcc -fpreprocessed -E -P -w") +
+                              (keep_comments ? " -C" : "") + (cplusplus ? " -x c++ -" : " -x c -");
+  const program_result run = run_program("/bin/sh", {.args = {"-c", command}, .input = text});
   std::string tokens;
   for (const char c : run.output) {
     const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
@@ -217,40 +222,62 @@ std::string compiler_tokens(const std::string &text) {
   return tokens;
 }
 
-TEST(real_code, c_headers_keep_their_tokens) {
+bool is_header(const std::filesystem::path &file) {
+  static const std::set<std::string> endings = {".h", ".hh", ".hpp", ".hxx", ".tcc"};
+  return endings.contains(file.extension().string()) ||
+         (file.extension().empty() && file.string().find("/c++/") != std::string::npos);
+}
+
+bool is_cplusplus(const std::filesystem::path &file) {
+  return file.extension() != ".h" || file.string().find("/c++/") != std::string::npos;
+}
+
+// A compiler that drops the comments of the input must see the tokens that it
+// sees in the output with the comments kept: then no comment was left, and no
+// code was blanked. Where they differ, the model must know a documented rule
+// of the machine that explains it.
+TEST(real_code, headers_keep_their_tokens) {
   if (!std::filesystem::is_directory(system_headers) ||
-      std::system("gcc --version >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "needs " << system_headers << " and gcc";
+      std::system("gcc --version >/dev/null 2>&1") != 0 ||
+      std::system("g++ --version >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "needs " << system_headers << ", gcc and g++";
   std::vector<std::filesystem::path> headers;
   for (const std::filesystem::path &file : files_below(system_headers))
-    if (file.extension() == ".h" && read_file(file).find("//") == std::string::npos)
-      headers.push_back(file);
+    if (is_header(file)) headers.push_back(file);
   std::mutex lock;
+  std::map<std::string, std::size_t> reasons;
   std::vector<std::string> explained;
   const std::vector<std::string> failures =
       check_each(headers, [&](const std::filesystem::path &file) {
         const std::string input = read_file(file);
-        const std::string blanked = run_in_process(input).output;
-        if (compiler_tokens(input) == compiler_tokens(blanked)) return std::string();
-        const switch_machine::blanked model = switch_machine::blank(input);
-        std::string reason;
-        if (model.quote_after_slash) reason = "a quote right after \"/\" opened no literal; ";
-        if (model.literal_across_lines)
-          reason +=
-              "a quote opened a literal that ran on past the end of its line, where a compiler "
-              "ends it; ";
-        if (reason.empty())
-          return "tokens differ, for no documented reason: " +
-                 compiler_tokens(input).substr(0, 300) + "\n-----\n" +
-                 compiler_tokens(blanked).substr(0, 300);
+        const bool cplusplus = is_cplusplus(file);
+        const std::string before = compiler_tokens(input, cplusplus, false);
+        const std::string after = compiler_tokens(run_in_process(input).output, cplusplus, true);
+        if (before == after) return std::string();
+        const blanked model = model_blank(input);
+        if (model.notes.empty()) {
+          const std::size_t at =
+              std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first -
+              before.begin();
+          const std::size_t from = at < 100 ? 0 : at - 100;
+          return "tokens differ, for no documented reason, at token byte " + std::to_string(at) +
+                 ":\n  compiler: " + before.substr(from, 200) +
+                 "\n  machine:  " + after.substr(from, 200);
+        }
+        std::string why;
+        for (const std::string &note : model.notes) why += (why.empty() ? "" : "; ") + note;
         const std::lock_guard<std::mutex> hold(lock);
-        explained.push_back(file.string() + ": " + reason);
+        for (const std::string &note : model.notes) ++reasons[note];
+        explained.push_back(file.string() + ": " + why);
         return std::string();
       });
   std::sort(explained.begin(), explained.end());
-  std::cout << "compared the tokens of " << headers.size() << " C headers; " << explained.size()
-            << " differ under the documented rules:\n";
-  for (const std::string &line : explained) std::cout << "  " << line << "\n";
+  std::cout << "compared the tokens of " << headers.size() << " headers; " << explained.size()
+            << " differ under the machine's documented rules";
+  for (const auto &[note, count] : reasons) std::cout << "\n  " << count << " with: " << note;
+  std::cout << "\n";
+  if (std::getenv("CBLANK_LIST_FILES") != nullptr)
+    for (const std::string &line : explained) std::cout << "  " << line << "\n";
   for (const std::string &failure : failures) ADD_FAILURE() << failure;
 }
 

@@ -1,4 +1,4 @@
-// The built-in rows, byte for byte: their filler is invisible in what the
+// cblank's rows, byte for byte: their filler is invisible in what the
 // machine does, so only this shows a row that was retyped or tidied.
 #include "filter.h"
 
@@ -19,6 +19,7 @@ std::string spaces(int n) {
 }
 
 TEST(state_rows, are_the_published_bytes) {
+  constexpr int state_count = 8;
   const std::string rows[state_count] = {
       from_hex("2f 31 27 7c 34 20 20 20 20 20 22 20 7c 36 2e 7c 30 "),
       from_hex("2a 7b 7b 32 2f 7d 20 31 20 20 2e ") + spaces(31) + from_hex("7d 20 7c 30 20 20 "),

@@ -1,0 +1,48 @@
+// What a whole run of a machine makes of an input, worked out by a model
+// that does not use the interpreter, with what the checks need to know.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct blanked {
+  std::string output;
+  int status = 255;                 // 255 at the end of the input, 0 at a NUL byte
+  std::size_t read = 0;             // bytes read before the end, the NUL byte not counted
+  std::vector<bool> in_comment;     // for each byte read: it is part of a comment
+  std::set<std::string> notes = {}; // where the machine, by its rules, parts from a compiler
+};
+
+// The model of the machine under test: each test program links one.
+blanked model_blank(std::string_view input);
+
+constexpr int blank_of(int byte) {
+  return byte < 0x20 ? byte : ' ';
+}
+
+// Runs a switch machine over `input` as the read loop runs the rows: state 1
+// holds a "/", written at the end if it is still held.
+template <class machine> blanked run_switch_machine(std::string_view input) {
+  blanked run;
+  int now = machine::text, previous = 0;
+  for (const char c : input) {
+    const int byte = static_cast<unsigned char>(c);
+    if (byte == 0) {
+      run.status = 0;
+      break;
+    }
+    machine::note(now, byte, previous, run);
+    const int next =
+        machine::step(now, byte, [&](int out) { run.output.push_back(static_cast<char>(out)); });
+    if (now == machine::held_slash && machine::is_comment(next))
+      run.in_comment.back() = true; // the "/" that opened it
+    run.in_comment.push_back(machine::is_comment(now) || machine::is_comment(next));
+    now = next;
+    previous = byte;
+    ++run.read;
+  }
+  if (now == machine::held_slash) run.output.push_back('/');
+  return run;
+}

@@ -1,0 +1,6 @@
+// The model that judges cblank.
+#include "switch_machine.h"
+
+blanked model_blank(std::string_view input) {
+  return run_switch_machine<switch_machine>(input);
+}
