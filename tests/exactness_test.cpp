@@ -209,7 +209,13 @@ TEST(real_code, system_headers_match_the_switch_machine) {
 std::string compiler_tokens(const std::string &text, bool cplusplus, bool keep_comments) {
   const std::string command = std::string("exec gcc -fpreprocessed -E -P -w") +
                               (keep_comments ? " -C" : "") + (cplusplus ? " -x c++ -" : " -x c -");
-  const program_result run = run_program("/bin/sh", {.args = {"-c", command}, .input = text});
+  // On a loaded machine, and under emulation, a run can be starved; it is
+  // tried again before its missing output is taken for a difference.
+  program_result run;
+  for (int tries = 0; tries < 3; ++tries) {
+    run = run_program("/bin/sh", {.args = {"-c", command}, .input = text, .seconds = 120});
+    if (!run.timed_out && run.signal == 0 && !run.output.empty()) break;
+  }
   std::string tokens;
   for (const char c : run.output) {
     const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\f' || c == '\v';

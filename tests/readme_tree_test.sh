@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs the README's tree command, as it stands, over a tree made here, and
-# checks that each output has its input's length and line count.
+# checks that each output has its input's length and line count, and that a
+# file cblank cannot blank whole is named on standard error and fails the run.
 #   readme_tree_test.sh README.md DIR-OF-CBLANK
 set -eu
 readme=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -15,13 +16,15 @@ printf '/* two\n   lines */\r\nint b;\n' > src/deep/er/b.h
 printf 'char *s = "/* kept */"; /*\t*/\n' > 'src/with space/c.c'
 printf 'no comment, no final line feed' > src/deep/d.c
 printf 'not C\n' > src/notes.txt
+printf 'int x;\0/* cut */\n' > src/deep/cut.c
 
 # The first fenced block after the heading is the command.
 awk '/^## Blanking a whole source tree/ { on = 1 } on && /^```sh/ { take = 1; next }
      take && /^```/ { exit } take' "$readme" > command.sh
-sh command.sh
+if sh command.sh 2> errors; then echo "a file that met a NUL byte did not fail the run"; exit 1; fi
+[ "$(cat errors)" = "cblank failed: src/deep/cut.c" ] || { echo "errors: $(cat errors)"; exit 1; }
 
-find src -name '*.[ch]' > inputs
+find src -name '*.[ch]' ! -name cut.c > inputs
 count=0
 while IFS= read -r f; do
   out=blank/$f
