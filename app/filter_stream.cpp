@@ -1,14 +1,23 @@
 #include "filter_stream.h"
 
 #include "filter.h"
+#include "scan_path.h"
 
+// The widest scan a build may use (CBLANK_SCAN in CMake).
+#ifndef CBLANK_WIDEST_SCAN
+#define CBLANK_WIDEST_SCAN avx2
+#endif
+
+scan_path filter_scan = fastest_scan(scan_path::CBLANK_WIDEST_SCAN);
 int filter_state = 0;
 
-int filter_stream() {
+namespace {
+
+template <int (*step)(const char *, int)> int read_loop() {
   const char *row = state_rows[filter_state];
   int byte;
   while ((byte = get_byte()) > 0) {
-    const int next = filter_byte(row, byte);
+    const int next = step(row, byte);
     // Most bytes leave the state as it was. As a branch, which the processor
     // predicts, the next byte's scan can start before this byte's entry is
     // found; taking the row from the state alone would wait for it.
@@ -22,4 +31,26 @@ int filter_stream() {
   }
   for (const char *held = held_bytes[filter_state]; *held != '\0'; ++held) put_byte(*held);
   return byte == 0 ? 0 : -1;
+}
+
+#ifdef CBLANK_VECTOR_SCANS
+// The loop compiled for AVX2 as a whole, so that its step is inlined.
+[[gnu::target(CBLANK_AVX2), gnu::flatten]] int read_loop_avx2() {
+  return read_loop<filter_byte_avx2>();
+}
+#endif
+
+} // namespace
+
+int filter_stream() {
+  switch (filter_scan) {
+#ifdef CBLANK_VECTOR_SCANS
+  case scan_path::avx2:
+    return read_loop_avx2();
+  case scan_path::sse2:
+    return read_loop<filter_byte_sse2>();
+#endif
+  default:
+    return read_loop<filter_byte>();
+  }
 }

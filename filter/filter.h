@@ -2,22 +2,18 @@
 //
 // The interpreter knows nothing of C. It reads the row of the current state
 // for every byte, performs the first entry whose key matches, and yields the
-// next state; the rows alone make the machine a comment blanker.
+// next state; the rows alone make the machine a comment blanker. This is the
+// plain scan, a character at a time, which runs on every processor; the
+// vector scans (vector_steps.h) read the same rows faster where they can.
 #pragma once
 
 #include "byte_io.h"
 #include "row_notation.h"
 
-#include <bit>
 #include <cstddef>
 
-#if defined(__SSE2__) && !defined(CBLANK_PLAIN_SCAN)
-#include <emmintrin.h>
-#define CBLANK_SIXTEEN_AT_A_TIME 1
-#endif
-
-// The interpreter may read a row sixteen bytes at a time, so a row sits at the
-// start of a block of this many bytes, aligned to it and padded with NULs.
+// A vector scan reads a row a block at a time, so a row sits at the start of
+// a block of this many bytes, aligned to it and padded with NULs.
 inline constexpr std::size_t row_block = 64;
 
 // A program is its table: the row of each state, in the row notation, with
@@ -28,34 +24,10 @@ inline constexpr std::size_t row_block = 64;
 alignas(row_block) extern const char state_rows[][row_block];
 extern const char *const held_bytes[];
 
-// Whether an entry begins at `at`: one does at the row's start and after each
-// digit, once the spaces that separate entries are passed.
-inline bool begins_entry(const char *row, const char *at) {
-  while (at != row && at[-1] == ' ') --at;
-  return at == row || row_notation::is_digit(row_notation::row_char(at - 1));
-}
-
 // The key of the first entry of `row` that matches `byte`. The row must be
-// well formed, as row_is_well_formed says, and sit in a row block: the scan
-// relies on its "." entry to stop.
+// well formed, as row_is_well_formed says: the scan relies on its "." entry
+// to stop.
 inline const char *find_entry(const char *row, int byte) {
-#ifdef CBLANK_SIXTEEN_AT_A_TIME
-  // Every character equal to the byte read or to "." is a candidate, sixteen
-  // compared at once; the first that begins an entry is the key. A space read,
-  // or a byte of 0x80 and above, matches no key but ".".
-  const char key = static_cast<char>(byte < 0x80 && byte != ' ' ? byte : '.');
-  const __m128i keys = _mm_set1_epi8(key);
-  const __m128i dots = _mm_set1_epi8('.');
-  for (const char *chunk = row;; chunk += 16) {
-    const __m128i text = _mm_load_si128(reinterpret_cast<const __m128i *>(chunk));
-    auto hits = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(text, keys), _mm_cmpeq_epi8(text, dots))));
-    for (; hits != 0; hits &= hits - 1) {
-      const char *at = chunk + std::countr_zero(hits);
-      if (begins_entry(row, at)) return at;
-    }
-  }
-#else
   using row_notation::is_digit;
   using row_notation::row_char;
   for (;;) {
@@ -68,7 +40,11 @@ inline const char *find_entry(const char *row, int byte) {
     while (!is_digit(row_char(row))) ++row;
     ++row;
   }
-#endif
+}
+
+// The byte that the action character `c` writes for `byte`.
+constexpr int action_output(int c, int byte) {
+  return c == '{' ? (byte < 0x20 ? byte : ' ') : c == '|' ? byte : '/';
 }
 
 // Performs the entry whose key is at `at`, the key included, and yields its
@@ -77,7 +53,7 @@ inline int run_entry(const char *at, int byte) {
   for (;; ++at) {
     const int c = row_notation::row_char(at);
     if (c >= '{') // "{", "|", and above "|" the writers of "/"
-      put_byte(c == '{' ? (byte < 0x20 ? byte : ' ') : c == '|' ? byte : '/');
+      put_byte(action_output(c, byte));
     else if (row_notation::is_digit(c))
       return c - '0';
   }

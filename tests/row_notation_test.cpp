@@ -1,5 +1,7 @@
-// The row notation, each rule shown by a row built for it.
+// The row notation, each rule shown by a row built for it, through every
+// scan the build has.
 #include "filter.h"
+#include "scan_path.h"
 
 #include <algorithm>
 #include <array>
@@ -64,22 +66,39 @@ constexpr step_case step_cases[] = {
     {"actions_each_see_the_byte_read", ".}|{1", '\n', "/\n\n", 1},
     {"no_action_writes_nothing", "/1.|0", '/', "", 1},
     {"next_state_nine", ".9", 'a', "", 9},
+    // Rows longer than one load of a vector scan.
+    {"entry_across_the_sixteenth_character", "a1            .||4", 'q', "qq", 4},
+    {"entry_past_the_thirty_second_character", "a1 b2 c3 d4 e5 f6 g7 h8 i9 j1 k2 .|3", 'q', "q", 3},
+    {"spaces_across_loads_before_the_key", "a1                                        .|2", 'q',
+     "q", 2},
+    {"filler_across_loads_to_the_digit", ".|                                      }5", 'q', "q/",
+     5},
+    {"key_after_leading_spaces", "   q|6.7", 'q', "q", 6},
 };
 
 static_assert(std::ranges::all_of(step_cases, [](const step_case &c) {
   return row_is_well_formed(c.row, 10) && std::char_traits<char>::length(c.row) < row_block;
 }));
 
+int step_by(scan_path path, const char *row, int byte) {
+#ifdef CBLANK_VECTOR_SCANS
+  if (path == scan_path::avx2) return filter_byte_avx2(row, byte);
+  if (path == scan_path::sse2) return filter_byte_sse2(row, byte);
+#endif
+  (void)path;
+  return filter_byte(row, byte);
+}
+
 // Runs one step, the row in a row block as the interpreter needs, with
 // standard output sent to a temporary file.
-std::pair<std::string, int> step(const char *row, int byte) {
+std::pair<std::string, int> step(scan_path path, const char *row, int byte) {
   alignas(row_block) char block[row_block] = {};
   std::copy_n(row, std::char_traits<char>::length(row), block);
   std::fflush(stdout);
   std::FILE *capture = std::tmpfile();
   const int saved = dup(1);
   dup2(fileno(capture), 1);
-  const int next = filter_byte(block, byte);
+  const int next = step_by(path, block, byte);
   std::fflush(stdout);
   dup2(saved, 1);
   close(saved);
@@ -90,17 +109,25 @@ std::pair<std::string, int> step(const char *row, int byte) {
   return {written, next};
 }
 
-class row_step : public testing::TestWithParam<step_case> {};
+class row_step : public testing::TestWithParam<std::tuple<scan_path, step_case>> {};
 
 TEST_P(row_step, writes_and_yields) {
-  const step_case &c = GetParam();
-  const auto [written, next] = step(c.row, c.byte);
+  const auto &[path, c] = GetParam();
+  if (fastest_scan(path) != path)
+    GTEST_SKIP() << "this processor or build has no " << scan_name(path) << " scan";
+  const auto [written, next] = step(path, c.row, c.byte);
   EXPECT_EQ(written, c.written);
   EXPECT_EQ(next, c.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(notation, row_step, testing::ValuesIn(step_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(notation, row_step,
+                         testing::Combine(testing::Values(scan_path::plain, scan_path::sse2,
+                                                          scan_path::avx2),
+                                          testing::ValuesIn(step_cases)),
+                         [](const auto &info) {
+                           return std::string(scan_name(std::get<0>(info.param))) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
 
 struct form_case {
   const char *name;

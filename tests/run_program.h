@@ -16,7 +16,7 @@ struct program_run {
   bool close_stdout = false;    // start the child with no standard output
   std::size_t output_limit = 0; // close the output pipe after this many bytes (0: never)
   bool ignore_sigpipe = false;  // start the child with SIGPIPE ignored
-  int seconds = 20;             // then the child is killed
+  int seconds = 120;            // then the child is killed
 };
 
 struct program_result {

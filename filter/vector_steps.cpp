@@ -1,0 +1,17 @@
+#include "vector_steps.h"
+
+#ifdef CBLANK_VECTOR_SCANS
+namespace {
+constexpr repeated_char repeat(char c) {
+  repeated_char r{};
+  for (char &b : r.bytes) b = c;
+  return r;
+}
+} // namespace
+
+constexpr repeated_char repeated_dot = repeat('.'), repeated_space = repeat(' '),
+                        repeated_z = repeat('z'), repeated_pipe = repeat('|'),
+                        repeated_brace = repeat('{');
+constexpr repeated_char digit_shift = repeat(0x7F - '9'),
+                        below_shifted_digits = repeat(0x7F - '9' + '0' - 1);
+#endif
