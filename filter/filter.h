@@ -4,7 +4,7 @@
 // for every byte, performs the first entry whose key matches, and yields the
 // next state; the rows alone make the machine a comment blanker. This is the
 // plain scan, a character at a time, which runs on every processor; the
-// vector scans (vector_steps.h) read the same rows faster where they can.
+// vector scans (vector_scans.h) read the same rows faster where they can.
 #pragma once
 
 #include "byte_io.h"

@@ -2,7 +2,7 @@
 // once when the program starts.
 #pragma once
 
-#include "vector_steps.h"
+#include "vector_scans.h"
 
 enum class scan_path { plain, sse2, avx2 };
 
@@ -10,8 +10,7 @@ enum class scan_path { plain, sse2, avx2 };
 inline scan_path fastest_scan(scan_path widest) {
 #ifdef CBLANK_VECTOR_SCANS
   __builtin_cpu_init(); // may run before the C library's own start-up code
-  if (widest >= scan_path::avx2 && __builtin_cpu_supports("avx2") &&
-      __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"))
+  if (widest >= scan_path::avx2 && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi"))
     return scan_path::avx2;
   if (widest >= scan_path::sse2) return scan_path::sse2;
 #endif

@@ -1,0 +1,96 @@
+// The vector scans: the scan phase with the row's text compared many
+// characters at once, for every byte; the action phase stays run_entry's.
+// x86 only; the plain scan of filter.h serves every other processor.
+#pragma once
+
+#include "filter.h"
+#include "row_masks.h"
+
+#ifdef __SSE2__
+#define CBLANK_VECTOR_SCANS 1
+#include <immintrin.h>
+
+// A character repeated for a whole load. Defined out of the compiler's sight,
+// so that the compares take them from memory rather than build them anew in
+// registers at every step.
+struct alignas(32) repeated_char {
+  char bytes[32];
+};
+extern const repeated_char repeated_dot, repeated_space;
+
+// Added to a character, with wrap-around, this moves "0" to "9" to the top of
+// the signed bytes, 0x76 to 0x7F, and every other character below them: one
+// signed compare then finds the digits, and never a character of 0x80 and
+// above.
+extern const repeated_char digit_shift, below_shifted_digits;
+
+inline std::uint64_t bits(__m128i lanes) {
+  return static_cast<unsigned>(_mm_movemask_epi8(lanes));
+}
+
+inline __m128i load16(const char *at) {
+  return _mm_load_si128(reinterpret_cast<const __m128i *>(at));
+}
+
+// The masks of the sixteen characters at `at`.
+inline row_masks masks_sse2(const char *at, char key) {
+  const __m128i text = load16(at);
+  return {
+      bits(_mm_or_si128(_mm_cmpeq_epi8(text, _mm_set1_epi8(key)),
+                        _mm_cmpeq_epi8(text, load16(repeated_dot.bytes)))),
+      bits(_mm_cmpeq_epi8(text, load16(repeated_space.bytes))),
+      bits(_mm_cmpgt_epi8(_mm_add_epi8(text, load16(digit_shift.bytes)),
+                          load16(below_shifted_digits.bytes))),
+  };
+}
+
+// SSE2: the row read sixteen characters at a time; most rows show their
+// "." entry in the first sixteen. A byte of 0x80 and above takes the plain
+// scan: a branch on it, unlike a mapping of the byte, lets the compares start
+// as soon as the byte is read.
+inline const char *find_entry_sse2(const char *row, int byte) {
+  if (byte >= 0x80) [[unlikely]]
+    return find_entry(row, byte);
+  return find_entry_by_chunks<16, masks_sse2>(row, byte);
+}
+
+#define CBLANK_AVX2 "avx2,bmi"
+
+[[gnu::target(CBLANK_AVX2)]] inline std::uint64_t bits(__m256i lanes) {
+  return static_cast<unsigned>(_mm256_movemask_epi8(lanes));
+}
+
+[[gnu::target(CBLANK_AVX2)]] inline __m256i load32(const char *at) {
+  return _mm256_load_si256(reinterpret_cast<const __m256i *>(at));
+}
+
+// The masks of the thirty-two characters at `at`.
+[[gnu::target(CBLANK_AVX2)]] inline row_masks masks_avx2(const char *at, char key) {
+  const __m256i text = load32(at);
+  return {
+      bits(_mm256_or_si256(_mm256_cmpeq_epi8(text, _mm256_set1_epi8(key)),
+                           _mm256_cmpeq_epi8(text, load32(repeated_dot.bytes)))),
+      bits(_mm256_cmpeq_epi8(text, load32(repeated_space.bytes))),
+      bits(_mm256_cmpgt_epi8(_mm256_add_epi8(text, load32(digit_shift.bytes)),
+                             load32(below_shifted_digits.bytes))),
+  };
+}
+
+// AVX2: the row read thirty-two characters at a time, which show every
+// built-in row's "." entry at once. Only for a processor that has AVX2.
+[[gnu::target(CBLANK_AVX2), gnu::flatten]] inline const char *find_entry_avx2(const char *row,
+                                                                              int byte) {
+  if (byte >= 0x80) [[unlikely]]
+    return find_entry(row, byte);
+  return find_entry_by_chunks<32, masks_avx2>(row, byte);
+}
+
+// One step of the machine through each vector scan.
+inline int filter_byte_sse2(const char *row, int byte) {
+  return run_entry(find_entry_sse2(row, byte), byte);
+}
+
+[[gnu::target(CBLANK_AVX2), gnu::flatten]] inline int filter_byte_avx2(const char *row, int byte) {
+  return run_entry(find_entry_avx2(row, byte), byte);
+}
+#endif
