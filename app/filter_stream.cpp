@@ -8,6 +8,9 @@
 #define CBLANK_WIDEST_SCAN avx2
 #endif
 
+// fastest_scan asks the processor and throws nothing; a noexcept would only
+// link the C++ runtime in for its unwinding.
+// NOLINTNEXTLINE(cert-err58-cpp)
 scan_path filter_scan = fastest_scan(scan_path::CBLANK_WIDEST_SCAN);
 int filter_state = 0;
 

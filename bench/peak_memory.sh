@@ -1,6 +1,7 @@
 #!/bin/sh
-# Peak resident memory of cblank on a long stream: it must stay flat, whatever
-# the input's size. Usage: bench/peak_memory.sh [CBLANK [BYTES [LIMIT-KIB]]]
+# Peak resident memory of a program (cblank by default) on a long stream: it
+# must stay flat, whatever the input's size.
+#   bench/peak_memory.sh [PROGRAM [BYTES [LIMIT-KIB]]]
 set -eu
 cblank=${1:-build/release/cblank}
 bytes=${2:-1073741824}
@@ -12,5 +13,5 @@ trap 'rm -f "$report"' EXIT
 yes 'int a = 1; /* a comment */ char *s = "/* kept */"; char c = '"'\\''"';' | head -c "$bytes" |
   /usr/bin/time -f '%M' -o "$report" "$cblank" > /dev/null || [ $? -eq 255 ]
 peak_kib=$(tail -n 1 "$report")
-echo "cblank over $bytes bytes: peak resident memory $peak_kib KiB (limit $limit_kib KiB)"
+echo "$(basename "$cblank") over $bytes bytes: peak resident memory $peak_kib KiB (limit $limit_kib KiB)"
 [ "$peak_kib" -lt "$limit_kib" ]

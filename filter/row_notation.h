@@ -12,6 +12,7 @@
 // and every entry up to it ends in a digit that names an existing row.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 namespace row_notation {
@@ -52,7 +53,6 @@ constexpr bool row_is_well_formed(const char *row, int row_count) {
 // Every row of a table, for the number of rows the table has.
 template <std::size_t row_count, std::size_t row_size>
 constexpr bool table_is_well_formed(const char (&rows)[row_count][row_size]) {
-  for (const char *row : rows)
-    if (!row_is_well_formed(row, static_cast<int>(row_count))) return false;
-  return true;
+  return std::ranges::all_of(
+      rows, [](const char *row) { return row_is_well_formed(row, static_cast<int>(row_count)); });
 }

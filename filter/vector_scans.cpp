@@ -1,10 +1,13 @@
 #include "vector_scans.h"
 
+#include <algorithm>
+#include <iterator>
+
 #ifdef CBLANK_VECTOR_SCANS
 namespace {
 constexpr repeated_char repeat(int c) {
   repeated_char r{};
-  for (char &b : r.bytes) b = static_cast<char>(c);
+  std::fill(std::begin(r.bytes), std::end(r.bytes), static_cast<char>(c));
   return r;
 }
 } // namespace

@@ -1,9 +1,11 @@
 // cblank99's machine written out by hand as a switch over its states, from
 // its transition table and not from its rows: the judge of the interpreter
-// on cblank99's table. Nothing here may use the interpreter or read the rows.
+// on cblank99's table. It shares cblank's states 0, 2 and 3, and takes them
+// from cblank's machine. Nothing here may use the interpreter or read the rows.
 #pragma once
 
 #include "blanked.h"
+#include "switch_machine.h"
 
 struct switch_machine_c99 {
   enum state : int {
@@ -18,6 +20,10 @@ struct switch_machine_c99 {
     line_comment,   // inside a line comment
     line_escape,    // inside a line comment, just after a backslash
   };
+  static_assert(text == switch_machine::text && comment == switch_machine::comment &&
+                comment_star == switch_machine::comment_star &&
+                char_constant == switch_machine::char_constant &&
+                string_literal == switch_machine::string_literal);
 
   static constexpr bool is_comment(int now) {
     return now == comment || now == comment_star || now >= line_comment;
@@ -26,21 +32,15 @@ struct switch_machine_c99 {
   template <class put_fn> static constexpr int step(int now, int byte, put_fn &&put) {
     switch (now) {
     case text:
-      if (byte == '/') return held_slash;
-      put(byte);
-      return byte == '\'' ? char_constant : byte == '"' ? string_literal : text;
+    case comment:
+    case comment_star: // as in cblank's machine, whose states these are too
+      return switch_machine::step(now, byte, put);
     case held_slash:
       if (byte == '*') return put(' '), put(' '), comment;
       if (byte == '/') return put(' '), put(' '), line_comment;
       put('/');
       put(byte);
       return byte == '\'' ? char_constant : byte == '"' ? string_literal : text;
-    case comment:
-      put(blank_of(byte));
-      return byte == '*' ? comment_star : comment;
-    case comment_star:
-      put(blank_of(byte));
-      return byte == '*' ? comment_star : byte == '/' ? text : comment;
     case char_constant:
       put(byte);
       return byte == '\'' || byte == '\n' ? text : byte == '\\' ? char_escape : char_constant;
