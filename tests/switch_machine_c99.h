@@ -20,10 +20,10 @@ struct switch_machine_c99 {
     line_comment,   // inside a line comment
     line_escape,    // inside a line comment, just after a backslash
   };
-  static_assert(text == switch_machine::text && comment == switch_machine::comment &&
-                comment_star == switch_machine::comment_star &&
-                char_constant == switch_machine::char_constant &&
-                string_literal == switch_machine::string_literal);
+  static_assert(int{text} == switch_machine::text && int{comment} == switch_machine::comment &&
+                int{comment_star} == switch_machine::comment_star &&
+                int{char_constant} == switch_machine::char_constant &&
+                int{string_literal} == switch_machine::string_literal);
 
   static constexpr bool is_comment(int now) {
     return now == comment || now == comment_star || now >= line_comment;
