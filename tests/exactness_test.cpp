@@ -7,6 +7,7 @@
 #include "filter_stream.h"
 #include "run_in_process.h"
 #include "run_program.h"
+#include "scan_path_print.h"
 
 #include <cstdio>
 #include <cstdlib>

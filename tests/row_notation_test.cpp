@@ -1,7 +1,7 @@
 // The row notation, each rule shown by a row built for it, through every
 // scan the build has.
 #include "filter.h"
-#include "scan_path.h"
+#include "scan_path_print.h"
 
 #include <algorithm>
 #include <array>
