@@ -140,7 +140,9 @@ TEST(program, random_inputs_match_the_switch_machine) {
   for (std::uint64_t n = 0; n < count; ++n) {
     const std::string input = random_input(seed, n);
     const blanked model = model_blank(input);
-    const program_result run = run_program(CBLANK_PATH, {.input = input});
+    const program_result run =
+        run_program_patiently(CBLANK_PATH, {.input = input, .seconds = 40}, 3);
+    ASSERT_FALSE(run.timed_out) << replay(seed, n, input);
     ASSERT_EQ(run.output, model.output) << replay(seed, n, input);
     ASSERT_EQ(run.status, model.status) << replay(seed, n, input);
   }

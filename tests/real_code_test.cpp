@@ -78,7 +78,9 @@ TEST(real_code, system_headers_match_the_switch_machine) {
       check_each(files, [&](const std::filesystem::path &file) {
         const std::string input = read_file(file);
         bytes += input.size();
-        const program_result run = run_program(CBLANK_PATH, {.stdin_path = file.string()});
+        const program_result run =
+            run_program_patiently(CBLANK_PATH, {.stdin_path = file.string(), .seconds = 40}, 3);
+        if (run.timed_out) return std::string("timed out three times");
         return disagreement(input, run.output, run.status);
       });
   std::cout << "checked " << files.size() << " files, " << bytes << " bytes, below "

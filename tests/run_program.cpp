@@ -117,3 +117,9 @@ program_result run_program(const std::string &path, const program_run &run) {
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   return result;
 }
+
+program_result run_program_patiently(const std::string &path, const program_run &run, int tries) {
+  program_result result = run_program(path, run);
+  while (result.timed_out && --tries > 0) result = run_program(path, run);
+  return result;
+}

@@ -28,3 +28,8 @@ struct program_result {
 };
 
 program_result run_program(const std::string &path, const program_run &run);
+
+// As run_program, but a run that timed out is tried again, up to `tries`
+// runs in all. Under emulation a starved or stuck emulator is not the
+// program's fault; a program that hangs times out every time.
+program_result run_program_patiently(const std::string &path, const program_run &run, int tries);
