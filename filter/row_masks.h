@@ -7,26 +7,26 @@
 #include <cstdint>
 
 struct row_masks {
-  std::uint64_t keys;   // "." or the byte read
+  // "." or the byte read, which matches no space and no character of 0x80
+  // and above, as the plain scan's keys match none
+  std::uint64_t keys;
   std::uint64_t spaces; // " "
   std::uint64_t digits; // "0" to "9"
 };
 
-// The characters at which an entry begins: the row's first and the first
+// The characters at which an entry may begin: the row's first and the first
 // after each digit, once the spaces before them are passed. The carry of the
 // add runs through a run of spaces and sets the bit after it, so nothing
-// walks back.
+// walks back. Spaces are left in, as they are never keys.
 constexpr std::uint64_t entry_starts(const row_masks &m) {
   const std::uint64_t after_digit = m.digits << 1 | 1;
-  return ((m.spaces + (after_digit & m.spaces)) | after_digit) & ~m.spaces;
+  return (m.spaces + (after_digit & m.spaces)) | after_digit;
 }
 
 // The key of the first entry of `row` that matches `byte`, reading the row
 // `chunk` characters at a time through `masks_of` until one is found. The
 // masks of the characters read so far place every entry start among them
 // exactly, so the first start that is a key is the one the plain scan finds.
-// `byte` is below 0x80: such a byte matches no key but ".", and a space read
-// matches none, since spaces never begin an entry.
 template <int chunk, row_masks (*masks_of)(const char *, char)>
 inline const char *find_entry_by_chunks(const char *row, int byte) {
   const char wanted = static_cast<char>(byte);

@@ -32,25 +32,25 @@ inline __m128i load16(const char *at) {
   return _mm_load_si128(reinterpret_cast<const __m128i *>(at));
 }
 
-// The masks of the sixteen characters at `at`.
+// The masks of the sixteen characters at `at`. A key is "." or the byte
+// read, which matches no space and no character of 0x80 and above (sign bit
+// set).
 inline row_masks masks_sse2(const char *at, char key) {
   const __m128i text = load16(at);
+  const __m128i spaces = _mm_cmpeq_epi8(text, load16(repeated_space.bytes));
+  const __m128i byte_keys =
+      _mm_andnot_si128(_mm_or_si128(text, spaces), _mm_cmpeq_epi8(text, _mm_set1_epi8(key)));
   return {
-      bits(_mm_or_si128(_mm_cmpeq_epi8(text, _mm_set1_epi8(key)),
-                        _mm_cmpeq_epi8(text, load16(repeated_dot.bytes)))),
-      bits(_mm_cmpeq_epi8(text, load16(repeated_space.bytes))),
+      bits(_mm_or_si128(byte_keys, _mm_cmpeq_epi8(text, load16(repeated_dot.bytes)))),
+      bits(spaces),
       bits(_mm_cmpgt_epi8(_mm_add_epi8(text, load16(digit_shift.bytes)),
                           load16(below_shifted_digits.bytes))),
   };
 }
 
 // SSE2: the row read sixteen characters at a time; most rows show their
-// "." entry in the first sixteen. A byte of 0x80 and above takes the plain
-// scan: a branch on it, unlike a mapping of the byte, lets the compares start
-// as soon as the byte is read.
+// "." entry in the first sixteen.
 inline const char *find_entry_sse2(const char *row, int byte) {
-  if (byte >= 0x80) [[unlikely]]
-    return find_entry(row, byte);
   return find_entry_by_chunks<16, masks_sse2>(row, byte);
 }
 
@@ -64,25 +64,30 @@ inline const char *find_entry_sse2(const char *row, int byte) {
   return _mm256_load_si256(reinterpret_cast<const __m256i *>(at));
 }
 
-// The masks of the thirty-two characters at `at`.
+// The masks of the thirty-two characters at `at`, as masks_sse2 makes them.
 [[gnu::target(CBLANK_AVX2)]] inline row_masks masks_avx2(const char *at, char key) {
   const __m256i text = load32(at);
+  const __m256i spaces = _mm256_cmpeq_epi8(text, load32(repeated_space.bytes));
+  const __m256i byte_keys = _mm256_andnot_si256(_mm256_or_si256(text, spaces),
+                                                _mm256_cmpeq_epi8(text, _mm256_set1_epi8(key)));
   return {
-      bits(_mm256_or_si256(_mm256_cmpeq_epi8(text, _mm256_set1_epi8(key)),
-                           _mm256_cmpeq_epi8(text, load32(repeated_dot.bytes)))),
-      bits(_mm256_cmpeq_epi8(text, load32(repeated_space.bytes))),
+      bits(_mm256_or_si256(byte_keys, _mm256_cmpeq_epi8(text, load32(repeated_dot.bytes)))),
+      bits(spaces),
       bits(_mm256_cmpgt_epi8(_mm256_add_epi8(text, load32(digit_shift.bytes)),
                              load32(below_shifted_digits.bytes))),
   };
 }
 
 // AVX2: the row read thirty-two characters at a time, which show every
-// built-in row's "." entry at once. Only for a processor that has AVX2.
+// built-in row's matching entry at once; a row whose entry lies further on
+// takes the plain scan. Only for a processor that has AVX2.
 [[gnu::target(CBLANK_AVX2), gnu::flatten]] inline const char *find_entry_avx2(const char *row,
                                                                               int byte) {
-  if (byte >= 0x80) [[unlikely]]
+  const row_masks m = masks_avx2(row, static_cast<char>(byte));
+  const std::uint64_t found = m.keys & entry_starts(m);
+  if (found == 0) [[unlikely]]
     return find_entry(row, byte);
-  return find_entry_by_chunks<32, masks_avx2>(row, byte);
+  return row + std::countr_zero(found);
 }
 
 // One step of the machine through each vector scan.
