@@ -7,9 +7,10 @@
 #include <cstdint>
 
 struct row_masks {
-  // "." or the byte read, which matches no space and no character of 0x80
-  // and above, as the plain scan's keys match none
-  std::uint64_t keys;
+  // the byte read, which matches no space and no character of 0x80 and
+  // above, as the plain scan's keys match none
+  std::uint64_t matches;
+  std::uint64_t dots;   // "."
   std::uint64_t spaces; // " "
   std::uint64_t digits; // "0" to "9"
 };
@@ -23,20 +24,31 @@ constexpr std::uint64_t entry_starts(const row_masks &m) {
   return (m.spaces + (after_digit & m.spaces)) | after_digit;
 }
 
-// The key of the first entry of `row` that matches `byte`, reading the row
-// `chunk` characters at a time through `masks_of` until one is found. The
-// masks of the characters read so far place every entry start among them
-// exactly, so the first start that is a key is the one the plain scan finds.
+// Where run_entry may take up an entry that matches: at each entry start
+// whose key is the byte read, and after each whose key is ".", which
+// neither acts nor names a state, so the walk need not read it. The
+// character after a "." is no entry start, so the first bit is the first
+// matching entry's.
+constexpr std::uint64_t entry_walks(const row_masks &m) {
+  const std::uint64_t starts = entry_starts(m);
+  return (m.matches & starts & ~m.dots) | (m.dots & starts) << 1;
+}
+
+// Where run_entry takes up the first entry of `row` that matches `byte`,
+// reading the row `chunk` characters at a time through `masks_of` until one
+// is found. The masks of the characters read so far place every entry start
+// among them exactly, so the first is the one the plain scan finds.
 template <int chunk, row_masks (*masks_of)(const char *, char)>
 inline const char *find_entry_by_chunks(const char *row, int byte) {
   const char wanted = static_cast<char>(byte);
   row_masks m = masks_of(row, wanted);
   for (int read = chunk;; read += chunk) {
-    const std::uint64_t found = m.keys & entry_starts(m);
-    if (found != 0) [[likely]]
-      return row + std::countr_zero(found);
+    const std::uint64_t walks = entry_walks(m);
+    if (walks != 0) [[likely]]
+      return row + std::countr_zero(walks);
     const row_masks more = masks_of(row + read, wanted);
-    m.keys |= more.keys << read;
+    m.matches |= more.matches << read;
+    m.dots |= more.dots << read;
     m.spaces |= more.spaces << read;
     m.digits |= more.digits << read;
   }

@@ -32,16 +32,17 @@ inline __m128i load16(const char *at) {
   return _mm_load_si128(reinterpret_cast<const __m128i *>(at));
 }
 
-// The masks of the sixteen characters at `at`. A key is "." or the byte
-// read, which matches no space and no character of 0x80 and above (sign bit
-// set).
-inline row_masks masks_sse2(const char *at, char key) {
+// The masks of the sixteen characters at `at`. The byte read matches no
+// space, and no character of 0x80 and above: the sign bit of the text
+// clears the match.
+inline row_masks masks_sse2(const char *at, char byte) {
   const __m128i text = load16(at);
   const __m128i spaces = _mm_cmpeq_epi8(text, load16(repeated_space.bytes));
-  const __m128i byte_keys =
-      _mm_andnot_si128(_mm_or_si128(text, spaces), _mm_cmpeq_epi8(text, _mm_set1_epi8(key)));
+  const __m128i matches =
+      _mm_andnot_si128(_mm_or_si128(text, spaces), _mm_cmpeq_epi8(text, _mm_set1_epi8(byte)));
   return {
-      bits(_mm_or_si128(byte_keys, _mm_cmpeq_epi8(text, load16(repeated_dot.bytes)))),
+      bits(matches),
+      bits(_mm_cmpeq_epi8(text, load16(repeated_dot.bytes))),
       bits(spaces),
       bits(_mm_cmpgt_epi8(_mm_add_epi8(text, load16(digit_shift.bytes)),
                           load16(below_shifted_digits.bytes))),
@@ -65,29 +66,18 @@ inline const char *find_entry_sse2(const char *row, int byte) {
 }
 
 // The masks of the thirty-two characters at `at`, as masks_sse2 makes them.
-[[gnu::target(CBLANK_AVX2)]] inline row_masks masks_avx2(const char *at, char key) {
+[[gnu::target(CBLANK_AVX2)]] inline row_masks masks_avx2(const char *at, char byte) {
   const __m256i text = load32(at);
   const __m256i spaces = _mm256_cmpeq_epi8(text, load32(repeated_space.bytes));
-  const __m256i byte_keys = _mm256_andnot_si256(_mm256_or_si256(text, spaces),
-                                                _mm256_cmpeq_epi8(text, _mm256_set1_epi8(key)));
+  const __m256i matches = _mm256_andnot_si256(_mm256_or_si256(text, spaces),
+                                              _mm256_cmpeq_epi8(text, _mm256_set1_epi8(byte)));
   return {
-      bits(_mm256_or_si256(byte_keys, _mm256_cmpeq_epi8(text, load32(repeated_dot.bytes)))),
+      bits(matches),
+      bits(_mm256_cmpeq_epi8(text, load32(repeated_dot.bytes))),
       bits(spaces),
       bits(_mm256_cmpgt_epi8(_mm256_add_epi8(text, load32(digit_shift.bytes)),
                              load32(below_shifted_digits.bytes))),
   };
-}
-
-// AVX2: the row read thirty-two characters at a time, which show every
-// built-in row's matching entry at once; a row whose entry lies further on
-// takes the plain scan. Only for a processor that has AVX2.
-[[gnu::target(CBLANK_AVX2), gnu::flatten]] inline const char *find_entry_avx2(const char *row,
-                                                                              int byte) {
-  const row_masks m = masks_avx2(row, static_cast<char>(byte));
-  const std::uint64_t found = m.keys & entry_starts(m);
-  if (found == 0) [[unlikely]]
-    return find_entry(row, byte);
-  return row + std::countr_zero(found);
 }
 
 // One step of the machine through each vector scan.
@@ -95,7 +85,14 @@ inline int filter_byte_sse2(const char *row, int byte) {
   return run_entry(find_entry_sse2(row, byte), byte);
 }
 
+// AVX2: the row read thirty-two characters at a time, which show every
+// built-in row's matching entry at once; a row whose entry lies further on
+// takes the plain step. Only for a processor that has AVX2.
 [[gnu::target(CBLANK_AVX2), gnu::flatten]] inline int filter_byte_avx2(const char *row, int byte) {
-  return run_entry(find_entry_avx2(row, byte), byte);
+  const row_masks m = masks_avx2(row, static_cast<char>(byte));
+  const std::uint64_t walks = entry_walks(m);
+  if (walks == 0) [[unlikely]]
+    return filter_byte(row, byte);
+  return run_entry(row + std::countr_zero(walks), byte);
 }
 #endif
