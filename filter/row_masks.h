@@ -7,9 +7,9 @@
 #include <cstdint>
 
 struct row_masks {
-  // the byte read, which matches no space and no character of 0x80 and
-  // above, as the plain scan's keys match none
-  std::uint64_t matches;
+  // "." or the byte read, which matches no space and no character of 0x80
+  // and above, as the plain scan's keys match none
+  std::uint64_t keys;
   std::uint64_t dots;   // "."
   std::uint64_t spaces; // " "
   std::uint64_t digits; // "0" to "9"
@@ -26,12 +26,13 @@ constexpr std::uint64_t entry_starts(const row_masks &m) {
 
 // Where run_entry may take up an entry that matches: at each entry start
 // whose key is the byte read, and after each whose key is ".", which
-// neither acts nor names a state, so the walk need not read it. The
-// character after a "." is no entry start, so the first bit is the first
-// matching entry's.
+// neither acts nor names a state, so the walk need not read it. Adding the
+// "." starts to the key starts moves each of them on by one: the character
+// after a "." begins no entry, so the carry stops there, and the first bit
+// is the first matching entry's.
 constexpr std::uint64_t entry_walks(const row_masks &m) {
   const std::uint64_t starts = entry_starts(m);
-  return (m.matches & starts & ~m.dots) | (m.dots & starts) << 1;
+  return (m.keys & starts) + (m.dots & starts);
 }
 
 // Where run_entry takes up the first entry of `row` that matches `byte`,
@@ -47,7 +48,7 @@ inline const char *find_entry_by_chunks(const char *row, int byte) {
     if (walks != 0) [[likely]]
       return row + std::countr_zero(walks);
     const row_masks more = masks_of(row + read, wanted);
-    m.matches |= more.matches << read;
+    m.keys |= more.keys << read;
     m.dots |= more.dots << read;
     m.spaces |= more.spaces << read;
     m.digits |= more.digits << read;

@@ -40,9 +40,10 @@ inline row_masks masks_sse2(const char *at, char byte) {
   const __m128i spaces = _mm_cmpeq_epi8(text, load16(repeated_space.bytes));
   const __m128i matches =
       _mm_andnot_si128(_mm_or_si128(text, spaces), _mm_cmpeq_epi8(text, _mm_set1_epi8(byte)));
+  const __m128i dots = _mm_cmpeq_epi8(text, load16(repeated_dot.bytes));
   return {
-      bits(matches),
-      bits(_mm_cmpeq_epi8(text, load16(repeated_dot.bytes))),
+      bits(_mm_or_si128(matches, dots)),
+      bits(dots),
       bits(spaces),
       bits(_mm_cmpgt_epi8(_mm_add_epi8(text, load16(digit_shift.bytes)),
                           load16(below_shifted_digits.bytes))),
@@ -71,9 +72,10 @@ inline const char *find_entry_sse2(const char *row, int byte) {
   const __m256i spaces = _mm256_cmpeq_epi8(text, load32(repeated_space.bytes));
   const __m256i matches = _mm256_andnot_si256(_mm256_or_si256(text, spaces),
                                               _mm256_cmpeq_epi8(text, _mm256_set1_epi8(byte)));
+  const __m256i dots = _mm256_cmpeq_epi8(text, load32(repeated_dot.bytes));
   return {
-      bits(matches),
-      bits(_mm256_cmpeq_epi8(text, load32(repeated_dot.bytes))),
+      bits(_mm256_or_si256(matches, dots)),
+      bits(dots),
       bits(spaces),
       bits(_mm256_cmpgt_epi8(_mm256_add_epi8(text, load32(digit_shift.bytes)),
                              load32(below_shifted_digits.bytes))),
