@@ -16,13 +16,13 @@ struct row_masks {
 };
 
 // The characters at which an entry may begin: the row's first and the first
-// after each digit, once the spaces before them are passed. The add's carry
-// runs from the first space after a digit through its run of spaces, which
-// it clears, and sets the bit after it, so nothing walks back. Spaces left
-// in are never keys.
+// after each digit, once the spaces before them are passed. They come from
+// adding the places after digits to the spaces: one that is a space starts a
+// carry through its run of spaces, which clears them and sets the bit after
+// the run, so nothing walks back; one that is not a space stays set. Spaces
+// left in are never keys.
 constexpr std::uint64_t entry_starts(const row_masks &m) {
-  const std::uint64_t after_digit = m.digits << 1 | 1;
-  return (m.spaces | after_digit) + (after_digit & m.spaces);
+  return m.spaces + (m.digits << 1 | 1);
 }
 
 // Where run_entry may take up an entry that matches: at each entry start
