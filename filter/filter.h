@@ -44,7 +44,7 @@ inline const char *find_entry(const char *row, int byte) {
 
 // The byte that the action character `c` writes for `byte`.
 constexpr int action_output(int c, int byte) {
-  return c == '{' ? (byte < 0x20 ? byte : ' ') : c == '|' ? byte : '/';
+  return c == '|' ? byte : c == '{' ? (byte < 0x20 ? byte : ' ') : '/';
 }
 
 // Performs the entry whose key is at `at`, the key included, and yields its
