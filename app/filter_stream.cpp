@@ -3,6 +3,8 @@
 #include "filter.h"
 #include "scan_path.h"
 
+#include <cstdio>
+
 // The widest scan a build may use (CBLANK_SCAN in CMake).
 #ifndef CBLANK_WIDEST_SCAN
 #define CBLANK_WIDEST_SCAN avx2
@@ -18,8 +20,11 @@ namespace {
 
 template <int (*step)(const char *, int)> int read_loop() {
   const char *row = state_rows[filter_state];
+  // Held here, as a byte written could, for all the compiler knows, change
+  // `stdin` itself, which it would then load again for every byte.
+  std::FILE *const in = stdin;
   int byte;
-  while ((byte = get_byte()) > 0) {
+  while ((byte = get_byte(in)) > 0) {
     const int next = step(row, byte);
     // Most bytes leave the state as it was. As a branch, which the processor
     // predicts, the next byte's scan can start before this byte's entry is

@@ -8,8 +8,9 @@
 int main() {
   using machine = CBLANK_SWITCH_MACHINE;
   use_large_buffers();
+  std::FILE *const in = stdin;
   int state = machine::text, byte;
-  while ((byte = get_byte()) > 0) {
+  while ((byte = get_byte(in)) > 0) {
     state = machine::step(state, byte, put_byte);
     if (output_failed()) return 1;
   }

@@ -26,15 +26,15 @@ inline void use_large_buffers() {
 // The program has one thread, so the stream locks buy nothing; POSIX offers
 // the unlocked forms wherever it offers threads.
 #if defined(_POSIX_THREAD_SAFE_FUNCTIONS) && _POSIX_THREAD_SAFE_FUNCTIONS > 0
-inline int get_byte() {
-  return getc_unlocked(stdin);
+inline int get_byte(std::FILE *in) {
+  return getc_unlocked(in);
 }
 inline void put_byte(int byte) {
   putc_unlocked(byte, stdout);
 }
 #else
-inline int get_byte() {
-  return std::getc(stdin);
+inline int get_byte(std::FILE *in) {
+  return std::getc(in);
 }
 inline void put_byte(int byte) {
   std::putc(byte, stdout);
