@@ -15,50 +15,58 @@
 // NOLINTNEXTLINE(cert-err58-cpp)
 scan_path filter_scan = fastest_scan(scan_path::CBLANK_WIDEST_SCAN);
 int filter_state = 0;
+state_table filter_table = {state_rows, held_bytes};
+std::uintmax_t filter_bytes_read = 0;
 
 namespace {
 
-template <int (*step)(const char *, int)> int read_loop() {
-  const char *row = state_rows[filter_state];
-  // Held here, as a byte written could, for all the compiler knows, change
-  // `stdin` itself, which it would then load again for every byte.
-  std::FILE *const in = stdin;
+template <int (*step)(const char *, int)> int read_loop(std::FILE *const in) {
+  const state_table table = filter_table;
+  const char *row = table.rows[filter_state];
+  std::uintmax_t count = 0;
   int byte;
   while ((byte = get_byte(in)) > 0) {
+    ++count;
     const int next = step(row, byte);
     // Most bytes leave the state as it was. As a branch, which the processor
     // predicts, the next byte's scan can start before this byte's entry is
     // found; taking the row from the state alone would wait for it.
     if (next != filter_state) [[unlikely]] {
       filter_state = next;
-      row = state_rows[next];
+      row = table.rows[next];
     }
     // Without this, a reader that went away with SIGPIPE ignored would leave
     // the loop reading an endless input for nothing.
-    if (output_failed()) return -1;
+    if (output_failed()) break;
   }
-  for (const char *held = held_bytes[filter_state]; *held != '\0'; ++held) put_byte(*held);
+  filter_bytes_read = count;
+  if (output_failed()) return -1;
+  for (const char *held = table.held[filter_state]; *held != '\0'; ++held) put_byte(*held);
   return byte == 0 ? 0 : -1;
 }
 
 #ifdef CBLANK_VECTOR_SCANS
 // The loop compiled for AVX2 as a whole, so that its step is inlined.
-[[gnu::target(CBLANK_AVX2), gnu::flatten]] int read_loop_avx2() {
-  return read_loop<filter_byte_avx2>();
+[[gnu::target(CBLANK_AVX2), gnu::flatten]] int read_loop_avx2(std::FILE *in) {
+  return read_loop<filter_byte_avx2>(in);
 }
 #endif
 
 } // namespace
 
-int filter_stream() {
+int filter_stream(std::FILE *in) {
   switch (filter_scan) {
 #ifdef CBLANK_VECTOR_SCANS
   case scan_path::avx2:
-    return read_loop_avx2();
+    return read_loop_avx2(in);
   case scan_path::sse2:
-    return read_loop<filter_byte_sse2>();
+    return read_loop<filter_byte_sse2>(in);
 #endif
   default:
-    return read_loop<filter_byte>();
+    return read_loop<filter_byte>(in);
   }
+}
+
+int filter_stream() {
+  return filter_stream(stdin);
 }

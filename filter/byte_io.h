@@ -23,6 +23,13 @@ inline void use_large_buffers() {
   (void)std::setvbuf(stdout, output, terminal ? _IOLBF : _IOFBF, sizeof output);
 }
 
+// The same for a file the program opened itself, one open at a time; a
+// buffer of its own, as standard input may still hold bytes it read ahead.
+inline void use_large_input_buffer(std::FILE *in) {
+  static char buffer[1 << 16];
+  (void)std::setvbuf(in, buffer, _IOFBF, sizeof buffer);
+}
+
 // The program has one thread, so the stream locks buy nothing; POSIX offers
 // the unlocked forms wherever it offers threads.
 #if defined(_POSIX_THREAD_SAFE_FUNCTIONS) && _POSIX_THREAD_SAFE_FUNCTIONS > 0

@@ -24,6 +24,12 @@ inline constexpr std::size_t row_block = 64;
 alignas(row_block) extern const char state_rows[][row_block];
 extern const char *const held_bytes[];
 
+// A table as the read loop takes it: the rows, and the bytes each state owes.
+struct state_table {
+  const char (*rows)[row_block];
+  const char *const *held;
+};
+
 // The key of the first entry of `row` that matches `byte`. The row must be
 // well formed, as row_is_well_formed says: the scan relies on its "." entry
 // to stop.

@@ -18,6 +18,10 @@ struct blanked {
 // The model of the machine under test: each test program links one.
 blanked model_blank(std::string_view input);
 
+// The exit status of the program under test, for a run whose loop ended
+// with `loop_status` (255 at the end of the input, 0 at a NUL byte).
+int program_status(int loop_status);
+
 constexpr int blank_of(int byte) {
   return byte < 0x20 ? byte : ' ';
 }

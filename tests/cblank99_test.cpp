@@ -1,9 +1,13 @@
 // The built cblank99, run on pipes: every transition of its table, shown by
-// exact output bytes and exit status.
+// exact output bytes and exit status; and its front end, on files.
 #include "filter_case.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <string>
+#include <vector>
 
 using namespace std::string_literals;
 
@@ -56,15 +60,145 @@ const filter_case filter_cases[] = {
     {"nul_byte_ends_the_run", "a//b\0c"s, "a   ", nul_byte},
     {"held_slash_before_a_nul_byte_is_written", "a/\0b"s, "a/", nul_byte},
     {"high_bytes_are_ordinary", "a\xff" + high_bytes(), "a\xff" + high_bytes()},
-    {"arguments_change_nothing", "a//b", "a   ", end_of_input, {"-h", "--help", "in.c"}},
 };
 
 class cblank99_filter : public testing::TestWithParam<filter_case> {};
 
+// cblank99 exits 0 after a complete run, and 1, with a line that says where,
+// after a NUL byte.
 TEST_P(cblank99_filter, writes_and_exits) {
-  expect_filter_case(CBLANK99_PATH, GetParam());
+  const filter_case &c = GetParam();
+  const program_result result = run_program(CBLANK99_PATH, {.input = c.input});
+  EXPECT_EQ(result.output, c.output);
+  const bool cut = c.status == nul_byte;
+  EXPECT_EQ(result.status, cut ? 1 : 0);
+  EXPECT_EQ(result.errors, cut ? "cblank99: -: a NUL byte at offset " +
+                                     std::to_string(c.input.find('\0')) +
+                                     "; the rest was not read\n"
+                               : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, cblank99_filter, testing::ValuesIn(filter_cases), case_name);
+
+// The front end, run in a folder that holds these files.
+const std::pair<const char *, std::string> files[] = {
+    {"open_comment.c", "a /* open"}, {"held_slash.c", "x /"}, {"star.c", "*p;\n"},
+    {"code.c", "int b; // c\n"},     {"nul.c", "a\0b/*c*/"s}, {"-x", "y/*z*/"},
+};
+const std::string big(1 << 20, 'x'); // more than the output buffer holds
+
+struct front_end_case {
+  const char *name;
+  std::vector<std::string> args;
+  std::string input; // on standard input
+  std::string output;
+  std::string errors;
+  int status;
+  std::string stdout_path = {};
+};
+
+void PrintTo(const front_end_case &c, std::ostream *out) {
+  *out << c.name;
+}
+
+const std::string try_help = "; try 'cblank99 --help'\n";
+
+const front_end_case front_end_cases[] = {
+    {"no_file_reads_standard_input", {}, "a/*b*/", "a     ", "", 0},
+    {"comment_open_at_the_end_of_a_file_ends_with_it",
+     {"open_comment.c", "code.c"},
+     "",
+     "a        int b;     \n",
+     "",
+     0},
+    {"slash_held_at_the_end_of_a_file_is_written_there",
+     {"held_slash.c", "star.c"},
+     "",
+     "x /*p;\n",
+     "",
+     0},
+    {"dash_among_files_is_standard_input",
+     {"star.c", "-", "held_slash.c"},
+     "s/*t*/",
+     "*p;\ns     x /",
+     "",
+     0},
+    {"missing_file_is_named_and_the_next_read",
+     {"missing.c", "code.c"},
+     "",
+     "int b;     \n",
+     "cblank99: missing.c: No such file or directory\n",
+     1},
+    {"directory_is_named_and_the_next_read",
+     {"code.c", ".", "star.c"},
+     "",
+     "int b;     \n*p;\n",
+     "cblank99: .: Is a directory\n",
+     1},
+    {"nul_byte_cuts_its_file_short_and_the_next_is_read",
+     {"nul.c", "code.c"},
+     "",
+     "aint b;     \n",
+     "cblank99: nul.c: a NUL byte at offset 1; the rest was not read\n",
+     1},
+    {"help_goes_to_standard_output", {"--help", "code.c"}, "", "", "", 0},
+    {"version_is_the_release", {"--version"}, "", "cblank99 " CBLANK_VERSION "\n", "", 0},
+    {"unknown_option_reads_nothing",
+     {"code.c", "--frobnicate"},
+     "a",
+     "",
+     "cblank99: unrecognized option '--frobnicate'" + try_help,
+     2},
+    {"unknown_short_option", {"-x"}, "", "", "cblank99: invalid option '-x'" + try_help, 2},
+    {"argument_to_an_option_that_takes_none",
+     {"--version=2"},
+     "",
+     "",
+     "cblank99: no argument is allowed for '--version=2'" + try_help,
+     2},
+    {"double_dash_ends_the_options", {"--", "-x"}, "", "y     ", "", 0},
+    {"full_device_is_reported_once",
+     {"big.c", "code.c", "big.c"},
+     "",
+     "",
+     "cblank99: write error: No space left on device\n",
+     1,
+     "/dev/full"},
+};
+
+class cblank99_front_end : public testing::TestWithParam<front_end_case> {
+protected:
+  static void SetUpTestSuite() {
+    std::string pattern = testing::TempDir() + "cblank99_front_end.XXXXXX";
+    folder = new std::filesystem::path(mkdtemp(pattern.data()));
+    for (const auto &[name, text] : files) std::ofstream(*folder / name, std::ios::binary) << text;
+    std::ofstream(*folder / "big.c", std::ios::binary) << big;
+  }
+  static void TearDownTestSuite() {
+    std::filesystem::remove_all(*folder);
+    delete folder;
+  }
+  static std::filesystem::path *folder;
+};
+
+std::filesystem::path *cblank99_front_end::folder = nullptr;
+
+TEST_P(cblank99_front_end, writes_reports_and_exits) {
+  const front_end_case &c = GetParam();
+  const program_result result =
+      run_program(CBLANK99_PATH,
+                  {.args = c.args, .cwd = *folder, .input = c.input, .stdout_path = c.stdout_path});
+  if (c.args.size() > 0 && c.args[0] == "--help") {
+    EXPECT_TRUE(result.output.starts_with("Usage: cblank99 [OPTION]... [FILE]...\n"))
+        << result.output;
+    EXPECT_EQ(result.output.find("int b;"), std::string::npos) << "a file was read";
+  } else
+    EXPECT_EQ(result.output, c.output);
+  EXPECT_EQ(result.errors, c.errors);
+  EXPECT_EQ(result.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, cblank99_front_end, testing::ValuesIn(front_end_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(cases, cblank_filter, testing::ValuesIn(filter_cases), 
 struct failure_case {
   const char *name;
   program_run run;
-  std::string errors; // after the program's name and ": "
+  std::string errors;         // after the program's name and ": "
+  std::string errors_99 = {}; // where cblank99's differ: it names the input
 };
 
 void PrintTo(const failure_case &c, std::ostream *out) {
@@ -90,18 +91,26 @@ const failure_case failure_cases[] = {
      "write error: No space left on device\n"},
     {"output_closed", {.input = "a", .close_stdout = true}, "write error: Bad file descriptor\n"},
     {"empty_output_closed", {.close_stdout = true}, "write error: Bad file descriptor\n"},
-    {"directory_as_input", {.stdin_path = "/"}, "read error: Is a directory\n"},
-    {"input_closed", {.close_stdin = true}, "read error: Bad file descriptor\n"},
+    {"directory_as_input",
+     {.stdin_path = "/"},
+     "read error: Is a directory\n",
+     "-: Is a directory\n"},
+    {"input_closed",
+     {.close_stdin = true},
+     "read error: Bad file descriptor\n",
+     "-: Bad file descriptor\n"},
     {"reader_gone_with_sigpipe_ignored",
      {.input = large_input, .repeat_input = true, .output_limit = 10, .ignore_sigpipe = true},
      "write error: Broken pipe\n"},
 };
 
-void expect_reported(const char *path, const std::string &name, const failure_case &c) {
-  const program_result result = run_program(path, c.run);
+// Exactly one line, however much output was still buffered.
+void expect_reported(const char *path, const std::string &name, const std::string &errors,
+                     const program_run &run) {
+  const program_result result = run_program(path, run);
   EXPECT_FALSE(result.timed_out);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.errors, name + ": " + c.errors);
+  EXPECT_EQ(result.errors, name + ": " + errors);
 }
 
 std::string failure_name(const testing::TestParamInfo<failure_case> &info) {
@@ -111,7 +120,7 @@ std::string failure_name(const testing::TestParamInfo<failure_case> &info) {
 class cblank_failure : public testing::TestWithParam<failure_case> {};
 
 TEST_P(cblank_failure, is_reported) {
-  expect_reported(CBLANK_PATH, "cblank", GetParam());
+  expect_reported(CBLANK_PATH, "cblank", GetParam().errors, GetParam().run);
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, cblank_failure, testing::ValuesIn(failure_cases), failure_name);
@@ -119,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(cases, cblank_failure, testing::ValuesIn(failure_cases)
 class cblank99_failure : public testing::TestWithParam<failure_case> {};
 
 TEST_P(cblank99_failure, is_reported) {
-  expect_reported(CBLANK99_PATH, "cblank99", GetParam());
+  const failure_case &c = GetParam();
+  expect_reported(CBLANK99_PATH, "cblank99", c.errors_99.empty() ? c.errors : c.errors_99, c.run);
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, cblank99_failure, testing::ValuesIn(failure_cases), failure_name);

@@ -144,7 +144,7 @@ TEST(program, random_inputs_match_the_switch_machine) {
         run_program_patiently(CBLANK_PATH, {.input = input, .seconds = 40}, 3);
     ASSERT_FALSE(run.timed_out) << replay(seed, n, input);
     ASSERT_EQ(run.output, model.output) << replay(seed, n, input);
-    ASSERT_EQ(run.status, model.status) << replay(seed, n, input);
+    ASSERT_EQ(run.status, program_status(model.status)) << replay(seed, n, input);
   }
 }
 

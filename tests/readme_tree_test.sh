@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs the README's tree command, as it stands, over a tree made here, and
 # checks that each output has its input's length and line count, and that a
-# file cblank cannot blank whole is named on standard error and fails the run.
-#   readme_tree_test.sh README.md DIR-OF-CBLANK
+# file cblank99 cannot blank whole is named on standard error and fails the
+# run.
+#   readme_tree_test.sh README.md DIR-OF-CBLANK99
 set -eu
 readme=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 PATH=$(cd "$2" && pwd):$PATH
@@ -15,6 +16,8 @@ printf 'int a; /* one */\n' > src/a.c
 printf '/* two\n   lines */\r\nint b;\n' > src/deep/er/b.h
 printf 'char *s = "/* kept */"; /*\t*/\n' > 'src/with space/c.c'
 printf 'no comment, no final line feed' > src/deep/d.c
+printf 'auto e = 1; // one\n' > src/deep/e.cpp
+printf 'struct f; /* lines\n */\n' > 'src/with space/f.hpp'
 printf 'not C\n' > src/notes.txt
 printf 'int x;\0/* cut */\n' > src/deep/cut.c
 
@@ -22,9 +25,10 @@ printf 'int x;\0/* cut */\n' > src/deep/cut.c
 awk '/^## Blanking a whole source tree/ { on = 1 } on && /^```sh/ { take = 1; next }
      take && /^```/ { exit } take' "$readme" > command.sh
 if sh command.sh 2> errors; then echo "a file that met a NUL byte did not fail the run"; exit 1; fi
-[ "$(cat errors)" = "cblank failed: src/deep/cut.c" ] || { echo "errors: $(cat errors)"; exit 1; }
+expected='cblank99: src/deep/cut.c: a NUL byte at offset 6; the rest was not read'
+[ "$(cat errors)" = "$expected" ] || { echo "errors: $(cat errors)"; exit 1; }
 
-find src -name '*.[ch]' ! -name cut.c > inputs
+find src -type f ! -name cut.c ! -name '*.txt' > inputs
 count=0
 while IFS= read -r f; do
   out=blank/$f
@@ -34,6 +38,6 @@ while IFS= read -r f; do
   if grep -q 'one\|lines' "$out"; then echo "comment left in $out"; exit 1; fi
   count=$((count + 1))
 done < inputs
-[ "$count" -eq 4 ] || { echo "blanked $count files, not 4"; exit 1; }
+[ "$count" -eq 6 ] || { echo "blanked $count files, not 6"; exit 1; }
 [ ! -e blank/src/notes.txt ] || { echo "blanked a file that is not C"; exit 1; }
 echo "blanked $count files, lengths and line counts kept"

@@ -81,7 +81,10 @@ TEST(real_code, system_headers_match_the_switch_machine) {
         const program_result run =
             run_program_patiently(CBLANK_PATH, {.stdin_path = file.string(), .seconds = 40}, 3);
         if (run.timed_out) return std::string("timed out three times");
-        return disagreement(input, run.output, run.status);
+        const int loop_status = model_blank(input).status;
+        if (run.status != program_status(loop_status))
+          return "exit status " + std::to_string(run.status);
+        return disagreement(input, run.output, loop_status);
       });
   std::cout << "checked " << files.size() << " files, " << bytes << " bytes, below "
             << system_headers << "\n";

@@ -52,6 +52,7 @@ program_result run_program(const std::string &path, const program_run &run) {
     place(child_in, 0);
     place(child_out, 1);
     place(err[1], 2);
+    if (!run.cwd.empty() && chdir(run.cwd.c_str()) != 0) _exit(126);
     execv(path.c_str(), argv.data());
     _exit(127);
   }

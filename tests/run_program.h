@@ -8,6 +8,7 @@
 
 struct program_run {
   std::vector<std::string> args = {}; // argv[1] onwards
+  std::string cwd = {};               // the child's working directory, if not this one
   std::string input = {};             // written to standard input, which is then closed
   bool repeat_input = false;    // write `input` again and again, until the child stops reading
   std::string stdin_path = {};  // open this as standard input instead of a pipe

@@ -1,0 +1,116 @@
+// cblank99: blank the comments of C99 and C++ source, keeping every byte's
+// place. It takes its files as cat does, and exits 0 only when every input
+// was read whole and all the output written.
+#include "byte_io.h"
+#include "diagnostics.h"
+#include "filter_stream.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <getopt.h>
+
+namespace {
+
+constexpr const char *program = "cblank99";
+constexpr int status_failure = 1, status_usage = 2;
+
+const char usage[] = "Usage: cblank99 [OPTION]... [FILE]...\n"
+                     "Blank the comments of C99 and C++ source, block and line comments alike,\n"
+                     "keeping every byte in place: each byte of a comment becomes a space, but\n"
+                     "for bytes below 0x20, which are copied. Each FILE is read in turn, and\n"
+                     "standard input where FILE is - or no FILE is given; the output goes to\n"
+                     "standard output.\n"
+                     "\n"
+                     "      --help     show this help and exit\n"
+                     "      --version  show the version and exit\n"
+                     "\n"
+                     "Exit status: 0 when every input was read to its end and all output was\n"
+                     "written; 1 when an input could not be opened or read, a NUL byte cut an\n"
+                     "input short, or a write failed; 2 for a usage error.\n";
+
+enum option_code { option_help = 256, option_version };
+
+const option long_options[] = {
+    {"help", no_argument, nullptr, option_help},
+    {"version", no_argument, nullptr, option_version},
+    {nullptr, 0, nullptr, 0},
+};
+
+[[noreturn]] void usage_error(const char *what, const char *name) {
+  (void)std::fprintf(stderr, "%s: %s '%s'; try '%s --help'\n", program, what, name, program);
+  std::exit(status_usage);
+}
+
+// The options that stand before or among the files; getopt_long leaves the
+// files from optind on.
+void read_options(int argc, char **argv) {
+  opterr = 0; // its messages name argv[0], which may be any path
+  for (int code; (code = getopt_long(argc, argv, "", long_options, nullptr)) != -1;) {
+    switch (code) {
+    case option_help:
+      (void)std::fputs(usage, stdout);
+      break;
+    case option_version:
+      (void)std::fputs(program, stdout);
+      (void)std::fputs(" " CBLANK_VERSION "\n", stdout);
+      break;
+    default: { // '?'
+      const char short_name[] = {'-', static_cast<char>(optopt), '\0'};
+      if (optopt == 0) usage_error("unrecognized option", argv[optind - 1]);
+      if (optopt < option_help) usage_error("invalid option", short_name);
+      usage_error("no argument is allowed for", argv[optind - 1]);
+    }
+    }
+    if (code == option_help || code == option_version) {
+      if (std::fflush(stdout) != 0 || std::fclose(stdout) != 0)
+        std::exit(report(program, "write error", errno));
+      std::exit(0);
+    }
+  }
+}
+
+// A failed write ends the program: what is still buffered could only fail
+// again, and one report is enough.
+[[noreturn]] void write_failed(int error) {
+  std::_Exit(report(program, "write error", error));
+}
+
+// Blanks one input, "-" standard input, from state 0 to its end. False
+// when it could not be opened or read whole.
+bool blank(const char *name) {
+  const bool standard_input = std::strcmp(name, "-") == 0;
+  std::FILE *const in = standard_input ? stdin : std::fopen(name, "rb");
+  if (in == nullptr) return report(program, name, errno) == 0;
+  if (!standard_input) use_large_input_buffer(in);
+  filter_state = 0;
+  const int end = filter_stream(in);
+  const int error = errno;
+  if (std::ferror(stdout)) write_failed(error);
+  bool whole = true;
+  if (std::ferror(in)) {
+    whole = report(program, name, error) == 0;
+  } else if (end == 0) {
+    (void)std::fprintf(stderr, "%s: %s: a NUL byte at offset %ju; the rest was not read\n", program,
+                       name, filter_bytes_read);
+    whole = false;
+  }
+  if (standard_input)
+    std::clearerr(stdin); // "-" again reads on, as cat does
+  else
+    (void)std::fclose(in); // read only: nothing to lose
+  return whole;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  read_options(argc, argv);
+  use_large_buffers();
+  bool whole = true;
+  if (optind == argc) whole = blank("-");
+  for (int i = optind; i < argc; ++i) whole = blank(argv[i]) && whole;
+  if (std::fflush(stdout) != 0 || std::fclose(stdout) != 0) write_failed(errno);
+  return whole ? 0 : status_failure;
+}
