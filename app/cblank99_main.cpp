@@ -2,6 +2,7 @@
 // place. It takes its files as cat does, and exits 0 only when every input
 // was read whole and all the output written.
 #include "byte_io.h"
+#include "c99_views.h"
 #include "diagnostics.h"
 #include "filter_stream.h"
 
@@ -23,16 +24,20 @@ const char usage[] = "Usage: cblank99 [OPTION]... [FILE]...\n"
                      "standard input where FILE is - or no FILE is given; the output goes to\n"
                      "standard output.\n"
                      "\n"
-                     "      --help     show this help and exit\n"
-                     "      --version  show the version and exit\n"
+                     "      --comments-only   write the comments alone, blanking all else\n"
+                     "      --blank-literals  blank the contents of literals as well\n"
+                     "      --help            show this help and exit\n"
+                     "      --version         show the version and exit\n"
                      "\n"
                      "Exit status: 0 when every input was read to its end and all output was\n"
                      "written; 1 when an input could not be opened or read, a NUL byte cut an\n"
                      "input short, or a write failed; 2 for a usage error.\n";
 
-enum option_code { option_help = 256, option_version };
+enum option_code { option_help = 256, option_version, option_comments_only, option_blank_literals };
 
 const option long_options[] = {
+    {"comments-only", no_argument, nullptr, option_comments_only},
+    {"blank-literals", no_argument, nullptr, option_blank_literals},
     {"help", no_argument, nullptr, option_help},
     {"version", no_argument, nullptr, option_version},
     {nullptr, 0, nullptr, 0},
@@ -44,11 +49,25 @@ const option long_options[] = {
 }
 
 // The options that stand before or among the files; getopt_long leaves the
-// files from optind on.
+// files from optind on. A view's option chooses the table the loop runs.
 void read_options(int argc, char **argv) {
   opterr = 0; // its messages name argv[0], which may be any path
+  const char *view = nullptr;
   for (int code; (code = getopt_long(argc, argv, "", long_options, nullptr)) != -1;) {
     switch (code) {
+    case option_comments_only:
+    case option_blank_literals: {
+      const char *const name =
+          code == option_comments_only ? "--comments-only" : "--blank-literals";
+      if (view != nullptr && std::strcmp(view, name) != 0) {
+        (void)std::fprintf(stderr, "%s: %s and %s cannot be given together; try '%s --help'\n",
+                           program, view, name, program);
+        std::exit(status_usage);
+      }
+      view = name;
+      filter_table = code == option_comments_only ? comments_only_table : blank_literals_table;
+      break;
+    }
     case option_help:
       (void)std::fputs(usage, stdout);
       break;

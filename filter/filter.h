@@ -13,8 +13,10 @@
 #include <cstddef>
 
 // A vector scan reads a row a block at a time, so a row sits at the start of
-// a block of this many bytes, aligned to it and padded with NULs.
-inline constexpr std::size_t row_block = 64;
+// a block of this many bytes, aligned to it and padded with NULs. The longest
+// row, cblank99's held "/" in the comments view, has an entry for each
+// control byte.
+inline constexpr std::size_t row_block = 256;
 
 // A program is its table: the row of each state, in the row notation, with
 // state 0 the state at start, and what each state has read but not yet

@@ -36,11 +36,15 @@ constexpr std::uint64_t entry_walks(const row_masks &m) {
   return (m.keys & starts) + (m.dots & starts);
 }
 
+// The characters that one set of masks covers.
+inline constexpr int mask_width = 64;
+
 // Where run_entry takes up the first entry of `row` that matches `byte`,
 // reading the row `chunk` characters at a time through `masks_of` until one
 // is found. The masks of the characters read so far place every entry start
-// among them exactly, so the first is the one the plain scan finds.
-template <int chunk, row_masks (*masks_of)(const char *, char)>
+// among them exactly, so the first is the one the plain scan finds. A row
+// whose entry lies past what the masks cover is scanned by `plain_find`.
+template <int chunk, row_masks (*masks_of)(const char *, char), auto plain_find>
 inline const char *find_entry_by_chunks(const char *row, int byte) {
   const char wanted = static_cast<char>(byte);
   row_masks m = masks_of(row, wanted);
@@ -48,6 +52,8 @@ inline const char *find_entry_by_chunks(const char *row, int byte) {
     const std::uint64_t walks = entry_walks(m);
     if (walks != 0) [[likely]]
       return row + std::countr_zero(walks);
+    if (read == mask_width) [[unlikely]]
+      return plain_find(row, byte);
     const row_masks more = masks_of(row + read, wanted);
     m.keys |= more.keys << read;
     m.dots |= more.dots << read;

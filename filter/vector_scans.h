@@ -50,10 +50,10 @@ inline row_masks masks_sse2(const char *at, char byte) {
   };
 }
 
-// SSE2: the row read sixteen characters at a time; most rows show their
-// "." entry in the first sixteen.
+// SSE2: the row read sixteen characters at a time, up to sixty-four; most
+// rows show their "." entry in the first sixteen.
 inline const char *find_entry_sse2(const char *row, int byte) {
-  return find_entry_by_chunks<16, masks_sse2>(row, byte);
+  return find_entry_by_chunks<16, masks_sse2, find_entry>(row, byte);
 }
 
 #define CBLANK_AVX2 "avx2,bmi"

@@ -12,11 +12,9 @@ struct blanked {
   int status = 255;                 // 255 at the end of the input, 0 at a NUL byte
   std::size_t read = 0;             // bytes read before the end, the NUL byte not counted
   std::vector<bool> in_comment;     // for each byte read: it is part of a comment
+  std::vector<int> state_before;    // for each byte read: the state that read it
   std::set<std::string> notes = {}; // where the machine, by its rules, parts from a compiler
 };
-
-// The model of the machine under test: each test program links one.
-blanked model_blank(std::string_view input);
 
 // The exit status of the program under test, for a run whose loop ended
 // with `loop_status` (255 at the end of the input, 0 at a NUL byte).
@@ -27,7 +25,7 @@ constexpr int blank_of(int byte) {
 }
 
 // Runs a switch machine over `input` as the read loop runs the rows: state 1
-// holds a "/", written at the end if it is still held.
+// holds a "/", and owes held_byte if it is still held at the end.
 template <class machine> blanked run_switch_machine(std::string_view input) {
   blanked run;
   int now = machine::text, previous = 0;
@@ -43,10 +41,11 @@ template <class machine> blanked run_switch_machine(std::string_view input) {
     if (now == machine::held_slash && machine::is_comment(next))
       run.in_comment.back() = true; // the "/" that opened it
     run.in_comment.push_back(machine::is_comment(now) || machine::is_comment(next));
+    run.state_before.push_back(now);
     now = next;
     previous = byte;
     ++run.read;
   }
-  if (now == machine::held_slash) run.output.push_back('/');
+  if (now == machine::held_slash) run.output.push_back(machine::held_byte);
   return run;
 }

@@ -8,14 +8,21 @@
 #include "run_in_process.h"
 #include "run_program.h"
 #include "scan_path_print.h"
+#include "test_views.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <iterator>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
+
 namespace {
 
 std::string escaped(std::string_view bytes) {
@@ -105,47 +112,111 @@ int exit_status(int loop_status) {
   return loop_status & 0xFF;
 }
 
-class exactness : public testing::TestWithParam<scan_path> {};
+struct view_scan {
+  const test_view *view;
+  scan_path scan;
+};
 
+void PrintTo(const view_scan &c, std::ostream *out) {
+  *out << c.view->name << ", " << scan_name(c.scan);
+}
+
+std::vector<view_scan> views_and_scans() {
+  std::vector<view_scan> cases;
+  for (const test_view &view : test_views)
+    for (const scan_path scan : {scan_path::plain, scan_path::sse2, scan_path::avx2})
+      cases.push_back({&view, scan});
+  return cases;
+}
+
+class exactness : public testing::TestWithParam<view_scan> {};
+
+// The default view takes the most inputs; the further views share its
+// states, and differ only in what they write.
 TEST_P(exactness, random_inputs_match_the_switch_machine) {
-  if (fastest_scan(GetParam()) != GetParam())
-    GTEST_SKIP() << "this processor or build has no " << scan_name(GetParam()) << " scan";
+  const auto [view, scan] = GetParam();
+  if (fastest_scan(scan) != scan)
+    GTEST_SKIP() << "this processor or build has no " << scan_name(scan) << " scan";
   const scan_path chosen = filter_scan;
-  filter_scan = GetParam();
-  const std::uint64_t seed = base_seed(), count = 100000;
+  filter_scan = scan;
+  const std::uint64_t seed = base_seed(), count = view == &test_views[0] ? 100000 : 30000;
   std::uint64_t failures = 0;
   for (std::uint64_t n = 0; n < count && failures < 5; ++n) {
     const std::string input = random_input(seed, n);
-    const loop_result run = run_in_process(input);
-    const std::string wrong = disagreement(input, run.output, exit_status(run.status));
+    const loop_result run = run_in_process(input, view->table);
+    const std::string wrong = disagreement(*view, input, run.output, exit_status(run.status));
     if (!wrong.empty()) {
       ++failures;
-      const blanked model = model_blank(input);
+      const blanked model = view->model(input);
       ADD_FAILURE() << replay(seed, n, input) << "\n  machine " << escaped(run.output) << " status "
                     << exit_status(run.status) << "\n  model   " << escaped(model.output)
                     << " status " << model.status << "\n  " << wrong;
     }
   }
   filter_scan = chosen;
-  std::cout << "checked " << count << " random inputs, seed " << seed << ", "
-            << scan_name(GetParam()) << " scan\n";
+  std::cout << "checked " << count << " random inputs, seed " << seed << ", " << view->name
+            << " view, " << scan_name(scan) << " scan\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(scans, exactness,
-                         testing::Values(scan_path::plain, scan_path::sse2, scan_path::avx2),
-                         [](const auto &info) { return std::string(scan_name(info.param)); });
+INSTANTIATE_TEST_SUITE_P(views, exactness, testing::ValuesIn(views_and_scans()),
+                         [](const auto &info) {
+                           return std::string(info.param.view->name) + "_" +
+                                  scan_name(info.param.scan);
+                         });
 
-TEST(program, random_inputs_match_the_switch_machine) {
-  const std::uint64_t seed = base_seed() + 1, count = 300;
+TEST(views, random_inputs_keep_the_properties_across_views) {
+  const std::uint64_t seed = base_seed() + 2, count = 20000;
   for (std::uint64_t n = 0; n < count; ++n) {
     const std::string input = random_input(seed, n);
-    const blanked model = model_blank(input);
+    const std::string wrong = views_disagreement(input);
+    ASSERT_EQ(wrong, "") << replay(seed, n, input);
+  }
+}
+
+// The scans above skip where the processor lacks one; this makes sure that a
+// processor that has it gets it. The processor's flags come from the kernel,
+// not from the program's own question.
+TEST(scan_choice, is_the_widest_the_processor_has) {
+  scan_path expected = scan_path::plain;
+#if defined(__x86_64__)
+  std::ifstream cpuinfo("/proc/cpuinfo");
+  std::string line;
+  while (std::getline(cpuinfo, line) && !line.starts_with("flags")) {
+  }
+  std::istringstream words(line);
+  std::set<std::string> flags{std::istream_iterator<std::string>(words), {}};
+  ASSERT_TRUE(flags.contains("sse2")) << "no flags in /proc/cpuinfo";
+  expected = flags.contains("avx2") && flags.contains("bmi1") ? scan_path::avx2 : scan_path::sse2;
+#endif
+  EXPECT_EQ(filter_scan, expected);
+}
+
+class program : public testing::TestWithParam<const test_view *> {};
+
+// The program as built, its view chosen by its option.
+TEST_P(program, random_inputs_match_the_switch_machine) {
+  const test_view &view = *GetParam();
+  const std::uint64_t seed = base_seed() + 1, count = 200;
+  std::vector<std::string> args;
+  if (*view.option != '\0') args.emplace_back(view.option);
+  for (std::uint64_t n = 0; n < count; ++n) {
+    const std::string input = random_input(seed, n);
+    const blanked model = view.model(input);
     const program_result run =
-        run_program_patiently(CBLANK_PATH, {.input = input, .seconds = 40}, 3);
+        run_program_patiently(CBLANK_PATH, {.args = args, .input = input, .seconds = 40}, 3);
     ASSERT_FALSE(run.timed_out) << replay(seed, n, input);
     ASSERT_EQ(run.output, model.output) << replay(seed, n, input);
     ASSERT_EQ(run.status, program_status(model.status)) << replay(seed, n, input);
   }
 }
+
+std::vector<const test_view *> view_list() {
+  std::vector<const test_view *> list;
+  for (const test_view &view : test_views) list.push_back(&view);
+  return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(views, program, testing::ValuesIn(view_list()),
+                         [](const auto &info) { return std::string(info.param->name); });
 
 } // namespace

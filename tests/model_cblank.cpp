@@ -1,8 +1,23 @@
-// The model that judges cblank.
+// The model that judges cblank, which has one view.
 #include "switch_machine.h"
+#include "test_views.h"
 
-blanked model_blank(std::string_view input) {
-  return run_switch_machine<switch_machine>(input);
+namespace {
+const test_view views[] = {
+    {"default",
+     "",
+     {state_rows, held_bytes},
+     run_switch_machine<switch_machine>,
+     true,
+     false,
+     true},
+};
+} // namespace
+
+const std::span<const test_view> test_views = views;
+
+std::string views_disagreement(std::string_view /*input*/) {
+  return "";
 }
 
 int program_status(int loop_status) {

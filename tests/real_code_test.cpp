@@ -5,6 +5,7 @@
 #include "blanked.h"
 #include "run_in_process.h"
 #include "run_program.h"
+#include "test_views.h"
 
 #include <algorithm>
 #include <atomic>
@@ -45,22 +46,21 @@ std::vector<std::filesystem::path> files_below(const std::filesystem::path &top)
   return files;
 }
 
-// Runs `check` on every file, on as many threads as there are processors,
+// Runs `check` on every item, on as many threads as there are processors,
 // and gathers what it reports.
-template <class check_fn>
-std::vector<std::string> check_each(const std::vector<std::filesystem::path> &files,
-                                    check_fn check) {
+template <class item, class check_fn>
+std::vector<std::string> check_each(const std::vector<item> &items, check_fn check) {
   std::atomic<std::size_t> next = 0;
   std::mutex lock;
   std::vector<std::string> reports;
   std::vector<std::thread> workers;
   for (unsigned t = 0; t < std::max(2u, std::thread::hardware_concurrency()); ++t)
     workers.emplace_back([&] {
-      for (std::size_t i; (i = next++) < files.size();) {
-        std::string report = check(files[i]);
+      for (std::size_t i; (i = next++) < items.size();) {
+        std::string report = check(items[i]);
         if (report.empty()) continue;
         const std::lock_guard<std::mutex> hold(lock);
-        reports.push_back(files[i].string() + ": " + report);
+        reports.push_back(report);
       }
     });
   for (std::thread &worker : workers) worker.join();
@@ -70,24 +70,102 @@ std::vector<std::string> check_each(const std::vector<std::filesystem::path> &fi
 
 const std::filesystem::path system_headers = "/usr/include";
 
-TEST(real_code, system_headers_match_the_switch_machine) {
+// One file through the program on standard input.
+std::string check_alone(const test_view &view, const std::filesystem::path &file) {
+  const std::string input = read_file(file);
+  std::vector<std::string> args;
+  if (*view.option != '\0') args.emplace_back(view.option);
+  const program_result run = run_program_patiently(
+      CBLANK_PATH, {.args = args, .stdin_path = file.string(), .seconds = 40}, 3);
+  if (run.timed_out) return file.string() + ": timed out three times";
+  const int loop_status = view.model(input).status;
+  if (run.status != program_status(loop_status))
+    return file.string() + ": exit status " + std::to_string(run.status);
+  const std::string wrong = disagreement(view, input, run.output, loop_status);
+  return wrong.empty() ? wrong : file.string() + ": " + wrong;
+}
+
+// Files through one run of the program that names them all, as a tree is
+// blanked; each file's output is as long as the file, so the output splits
+// at the files' lengths. A file with a NUL byte, which cuts it short, runs
+// alone.
+std::string check_together(const test_view &view, const std::vector<std::filesystem::path> &files) {
+  std::vector<std::string> args = {view.option, "--"}, inputs;
+  std::string reports;
+  for (const std::filesystem::path &file : files) {
+    std::string input = read_file(file);
+    if (input.find('\0') != std::string::npos) {
+      const std::string report = check_alone(view, file);
+      reports += report.empty() ? "" : report + "\n";
+      continue;
+    }
+    args.push_back(file.string());
+    inputs.push_back(std::move(input));
+  }
+  const program_result run = run_program_patiently(CBLANK_PATH, {.args = args, .seconds = 120}, 3);
+  if (run.timed_out) return files.front().string() + " on: timed out three times";
+  if (run.status != 0 || !run.errors.empty())
+    return files.front().string() + " on: exit status " + std::to_string(run.status) + ", " +
+           run.errors;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const std::string wrong = disagreement(
+        view, inputs[i], std::string_view(run.output).substr(at, inputs[i].size()), 255);
+    if (!wrong.empty()) reports += args[i + 2] + ": " + wrong + "\n";
+    at += inputs[i].size();
+  }
+  if (at != run.output.size()) reports += files.front().string() + " on: the output is too long\n";
+  return reports;
+}
+
+class real_code_view : public testing::TestWithParam<const test_view *> {};
+
+TEST_P(real_code_view, system_headers_match_the_switch_machine) {
+  if (!std::filesystem::is_directory(system_headers)) GTEST_SKIP() << "no " << system_headers;
+  const test_view &view = *GetParam();
+  const std::vector<std::filesystem::path> files = files_below(system_headers);
+  std::uint64_t bytes = 0;
+  for (const std::filesystem::path &file : files) bytes += std::filesystem::file_size(file);
+  std::vector<std::string> failures;
+  if (*view.option == '\0') {
+    failures = check_each(
+        files, [&](const std::filesystem::path &file) { return check_alone(view, file); });
+  } else {
+    std::vector<std::vector<std::filesystem::path>> groups;
+    for (std::size_t i = 0; i < files.size(); i += 100)
+      groups.emplace_back(files.begin() + static_cast<std::ptrdiff_t>(i),
+                          files.begin() +
+                              static_cast<std::ptrdiff_t>(std::min(i + 100, files.size())));
+    failures = check_each(groups, [&](const std::vector<std::filesystem::path> &group) {
+      return check_together(view, group);
+    });
+  }
+  std::cout << "checked " << files.size() << " files, " << bytes << " bytes, below "
+            << system_headers << ", " << view.name << " view"
+            << (*view.option == '\0' ? ", each on standard input" : ", a hundred to a run") << "\n";
+  for (const std::string &failure : failures) ADD_FAILURE() << failure;
+}
+
+std::vector<const test_view *> view_list() {
+  std::vector<const test_view *> list;
+  for (const test_view &view : test_views) list.push_back(&view);
+  return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(views, real_code_view, testing::ValuesIn(view_list()),
+                         [](const auto &info) { return std::string(info.param->name); });
+
+TEST(real_code, system_headers_keep_the_properties_across_views) {
+  if (test_views.size() < 2) GTEST_SKIP() << "this program has one view";
   if (!std::filesystem::is_directory(system_headers)) GTEST_SKIP() << "no " << system_headers;
   const std::vector<std::filesystem::path> files = files_below(system_headers);
-  std::atomic<std::uint64_t> bytes = 0;
   const std::vector<std::string> failures =
       check_each(files, [&](const std::filesystem::path &file) {
-        const std::string input = read_file(file);
-        bytes += input.size();
-        const program_result run =
-            run_program_patiently(CBLANK_PATH, {.stdin_path = file.string(), .seconds = 40}, 3);
-        if (run.timed_out) return std::string("timed out three times");
-        const int loop_status = model_blank(input).status;
-        if (run.status != program_status(loop_status))
-          return "exit status " + std::to_string(run.status);
-        return disagreement(input, run.output, loop_status);
+        const std::string wrong = views_disagreement(read_file(file));
+        return wrong.empty() ? wrong : file.string() + ": " + wrong;
       });
-  std::cout << "checked " << files.size() << " files, " << bytes << " bytes, below "
-            << system_headers << "\n";
+  std::cout << "compared the views of " << files.size() << " files below " << system_headers
+            << "\n";
   for (const std::string &failure : failures) ADD_FAILURE() << failure;
 }
 
@@ -145,16 +223,18 @@ TEST(real_code, headers_keep_their_tokens) {
         const std::string input = read_file(file);
         const bool cplusplus = is_cplusplus(file);
         const std::string before = compiler_tokens(input, cplusplus, false);
-        const std::string after = compiler_tokens(run_in_process(input).output, cplusplus, true);
+        const test_view &view = test_views[0];
+        const std::string after =
+            compiler_tokens(run_in_process(input, view.table).output, cplusplus, true);
         if (before == after) return std::string();
-        const blanked model = model_blank(input);
+        const blanked model = view.model(input);
         if (model.notes.empty()) {
           const std::size_t at =
               std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first -
               before.begin();
           const std::size_t from = at < 100 ? 0 : at - 100;
-          return "tokens differ, for no documented reason, at token byte " + std::to_string(at) +
-                 ":\n  compiler: " + before.substr(from, 200) +
+          return file.string() + ": tokens differ, for no documented reason, at token byte " +
+                 std::to_string(at) + ":\n  compiler: " + before.substr(from, 200) +
                  "\n  machine:  " + after.substr(from, 200);
         }
         std::string why;

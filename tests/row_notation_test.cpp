@@ -74,6 +74,23 @@ constexpr step_case step_cases[] = {
     {"filler_across_loads_to_the_digit", ".|                                      }5", 'q', "q/",
      5},
     {"key_after_leading_spaces", "   q|6.7", 'q', "q", 6},
+    // Entries past the thirty-second character, where AVX2 takes the plain
+    // step and SSE2 its third chunk and beyond.
+    {"digit_byte_on_the_thirty_second_character", "a------------------------------3b|5.|4", '3',
+     "3", 4},
+    {"entry_straddling_the_thirty_second_character", "a-------------------------------.}1.|2", 'q',
+     "q", 2},
+    {"dot_entry_in_the_third_chunk", "a--------------------------------------1.|3", 'q', "q", 3},
+    {"byte_as_filler_before_a_digit_in_the_third_chunk", "a-------------------q--------------1.|2",
+     'q', "q", 2},
+    {"key_in_the_third_chunk", "a------------------------------1 x}4 q|5.6", 'q', "q", 5},
+    {"key_in_the_fourth_chunk", "a-------------------------------------------------1 q|5.6", 'q',
+     "q", 5},
+    {"entry_past_sixty_four_characters",
+     "a-----------------------------------------------------------------1b2 .|7", 'q', "q", 7},
+    {"control_key_past_sixty_four_characters",
+     "a-----------------------------------------------------------------1\t}|2.{{3", '\t', "/\t",
+     2},
 };
 
 static_assert(std::ranges::all_of(step_cases, [](const step_case &c) {

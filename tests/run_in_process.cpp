@@ -19,7 +19,7 @@ int temporary_file() {
 
 } // namespace
 
-loop_result run_in_process(std::string_view input) {
+loop_result run_in_process(std::string_view input, const state_table &table) {
   // The standard streams are the process's own: one run at a time.
   static std::mutex streams;
   const std::lock_guard<std::mutex> hold(streams);
@@ -40,7 +40,10 @@ loop_result run_in_process(std::string_view input) {
   __fpurge(stdin);
   std::clearerr(stdin);
   filter_state = 0;
+  const state_table linked = filter_table;
+  filter_table = table;
   const int status = filter_stream();
+  filter_table = linked;
   std::fflush(stdout);
   dup2(saved_in, 0);
   dup2(saved_out, 1);

@@ -2,6 +2,8 @@
 // temporary files: the interpreter, the rows and the loop, without a fork.
 #pragma once
 
+#include "filter.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,4 +12,4 @@ struct loop_result {
   int status; // what the loop returned: -1 at the end of the input, 0 at a NUL byte
 };
 
-loop_result run_in_process(std::string_view input);
+loop_result run_in_process(std::string_view input, const state_table &table);

@@ -19,6 +19,9 @@ struct switch_machine {
 
   static constexpr bool is_comment(int now) { return now == comment || now == comment_star; }
 
+  // What a "/" still held at the end of the run comes out as.
+  static constexpr char held_byte = '/';
+
   // One step: calls put for each byte written, and yields the next state.
   template <class put_fn> static constexpr int step(int now, int byte, put_fn &&put) {
     switch (now) {

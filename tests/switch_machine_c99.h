@@ -29,6 +29,10 @@ struct switch_machine_c99 {
     return now == comment || now == comment_star || now >= line_comment;
   }
 
+  static constexpr char held_byte = '/';
+
+  static constexpr bool is_literal(int now) { return now >= char_constant && now <= string_escape; }
+
   template <class put_fn> static constexpr int step(int now, int byte, put_fn &&put) {
     switch (now) {
     case text:
