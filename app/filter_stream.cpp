@@ -46,8 +46,10 @@ template <int (*step)(const char *, int)> int read_loop(std::FILE *const in) {
 }
 
 #ifdef CBLANK_VECTOR_SCANS
-// The loop compiled for AVX2 as a whole, so that its step is inlined.
-[[gnu::target(CBLANK_AVX2), gnu::flatten]] int read_loop_avx2(std::FILE *in) {
+// The loop compiled for AVX2 as a whole, so that its step is inlined; on a
+// cache line of its own, so that its speed does not hang on where the link
+// happens to place it (cblank99's ran 5 % slower at one place than another).
+[[gnu::target(CBLANK_AVX2), gnu::flatten, gnu::aligned(64)]] int read_loop_avx2(std::FILE *in) {
   return read_loop<filter_byte_avx2>(in);
 }
 #endif

@@ -4,6 +4,7 @@
 #include "byte_io.h"
 #include "switch_machine.h"
 #include "switch_machine_c99.h"
+#include "switch_machine_c99_views.h"
 
 int main() {
   using machine = CBLANK_SWITCH_MACHINE;
@@ -14,6 +15,6 @@ int main() {
     state = machine::step(state, byte, put_byte);
     if (output_failed()) return 1;
   }
-  if (state == machine::held_slash) put_byte('/');
+  if (state == machine::held_slash) put_byte(machine::held_byte);
   return std::fflush(stdout) != 0 ? 1 : byte == 0 ? 0 : -1;
 }

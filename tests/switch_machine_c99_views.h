@@ -38,9 +38,6 @@ struct switch_machine_c99_blank_literals : switch_machine_c99 {
   }
 
   template <class put_fn> static constexpr int step(int now, int byte, put_fn &&put) {
-    if (!is_literal(now) || is_closing_quote(now, byte))
-      return switch_machine_c99::step(now, byte, put);
-    put(blank_of(byte));
-    return switch_machine_c99::step(now, byte, [](int) {});
+    return switch_machine_c99::step<put_fn &, true>(now, byte, put);
   }
 };
