@@ -9,6 +9,7 @@
 #include "run_program.h"
 #include "scan_path_print.h"
 #include "test_views.h"
+#include "view_params.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -210,13 +211,6 @@ TEST_P(program, random_inputs_match_the_switch_machine) {
   }
 }
 
-std::vector<const test_view *> view_list() {
-  std::vector<const test_view *> list;
-  for (const test_view &view : test_views) list.push_back(&view);
-  return list;
-}
-
-INSTANTIATE_TEST_SUITE_P(views, program, testing::ValuesIn(view_list()),
-                         [](const auto &info) { return std::string(info.param->name); });
+INSTANTIATE_TEST_SUITE_P(views, program, testing::ValuesIn(view_list()), view_name);
 
 } // namespace

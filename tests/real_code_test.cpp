@@ -6,6 +6,7 @@
 #include "run_in_process.h"
 #include "run_program.h"
 #include "test_views.h"
+#include "view_params.h"
 
 #include <algorithm>
 #include <atomic>
@@ -36,6 +37,17 @@ std::string read_file(const std::filesystem::path &path) {
   return bytes;
 }
 
+// Every CBLANK_SAMPLE-th file, where the runs are slow (under sanitizers or
+// an emulator): a fixed sample, the same in every run.
+std::size_t sample_step() {
+  const char *step = std::getenv("CBLANK_SAMPLE");
+  return step != nullptr && std::atoi(step) > 1 ? static_cast<std::size_t>(std::atoi(step)) : 1;
+}
+
+std::string sample_note() {
+  return sample_step() > 1 ? " (every " + std::to_string(sample_step()) + "th file)" : "";
+}
+
 std::vector<std::filesystem::path> files_below(const std::filesystem::path &top) {
   std::vector<std::filesystem::path> files;
   std::error_code error;
@@ -43,7 +55,9 @@ std::vector<std::filesystem::path> files_below(const std::filesystem::path &top)
        it != std::filesystem::recursive_directory_iterator(); it.increment(error))
     if (it->is_regular_file(error)) files.push_back(it->path());
   std::sort(files.begin(), files.end());
-  return files;
+  std::vector<std::filesystem::path> sample;
+  for (std::size_t i = 0; i < files.size(); i += sample_step()) sample.push_back(files[i]);
+  return sample;
 }
 
 // Runs `check` on every item, on as many threads as there are processors,
@@ -141,19 +155,12 @@ TEST_P(real_code_view, system_headers_match_the_switch_machine) {
     });
   }
   std::cout << "checked " << files.size() << " files, " << bytes << " bytes, below "
-            << system_headers << ", " << view.name << " view"
+            << system_headers << sample_note() << ", " << view.name << " view"
             << (*view.option == '\0' ? ", each on standard input" : ", a hundred to a run") << "\n";
   for (const std::string &failure : failures) ADD_FAILURE() << failure;
 }
 
-std::vector<const test_view *> view_list() {
-  std::vector<const test_view *> list;
-  for (const test_view &view : test_views) list.push_back(&view);
-  return list;
-}
-
-INSTANTIATE_TEST_SUITE_P(views, real_code_view, testing::ValuesIn(view_list()),
-                         [](const auto &info) { return std::string(info.param->name); });
+INSTANTIATE_TEST_SUITE_P(views, real_code_view, testing::ValuesIn(view_list()), view_name);
 
 TEST(real_code, system_headers_keep_the_properties_across_views) {
   if (test_views.size() < 2) GTEST_SKIP() << "this program has one view";
@@ -165,7 +172,7 @@ TEST(real_code, system_headers_keep_the_properties_across_views) {
         return wrong.empty() ? wrong : file.string() + ": " + wrong;
       });
   std::cout << "compared the views of " << files.size() << " files below " << system_headers
-            << "\n";
+            << sample_note() << "\n";
   for (const std::string &failure : failures) ADD_FAILURE() << failure;
 }
 
@@ -245,8 +252,8 @@ TEST(real_code, headers_keep_their_tokens) {
         return std::string();
       });
   std::sort(explained.begin(), explained.end());
-  std::cout << "compared the tokens of " << headers.size() << " headers; " << explained.size()
-            << " differ under the machine's documented rules";
+  std::cout << "compared the tokens of " << headers.size() << " headers" << sample_note() << "; "
+            << explained.size() << " differ under the machine's documented rules";
   for (const auto &[note, count] : reasons) std::cout << "\n  " << count << " with: " << note;
   std::cout << "\n";
   if (std::getenv("CBLANK_LIST_FILES") != nullptr)
