@@ -48,45 +48,49 @@ const option long_options[] = {
   std::exit(status_usage);
 }
 
+// The option getopt_long could not take, which it reports as '?'.
+[[noreturn]] void bad_option(char **argv) {
+  const char short_name[] = {'-', static_cast<char>(optopt), '\0'};
+  if (optopt == 0) usage_error("unrecognized option", argv[optind - 1]);
+  if (optopt < option_help) usage_error("invalid option", short_name);
+  usage_error("no argument is allowed for", argv[optind - 1]);
+}
+
+// The answer to --help or --version, and the end of the program.
+[[noreturn]] void answer(const char *text) {
+  (void)std::fputs(text, stdout);
+  if (std::fflush(stdout) != 0 || std::fclose(stdout) != 0)
+    std::exit(report(program, "write error", errno));
+  std::exit(0);
+}
+
+// A view's option chooses the table the loop runs; `chosen` is the option
+// that chose one before, if any.
+void choose_view(int code, const char *&chosen) {
+  const char *const name = code == option_comments_only ? "--comments-only" : "--blank-literals";
+  if (chosen != nullptr && std::strcmp(chosen, name) != 0) {
+    (void)std::fprintf(stderr, "%s: %s and %s cannot be given together; try '%s --help'\n", program,
+                       chosen, name, program);
+    std::exit(status_usage);
+  }
+  chosen = name;
+  filter_table = code == option_comments_only ? comments_only_table : blank_literals_table;
+}
+
 // The options that stand before or among the files; getopt_long leaves the
-// files from optind on. A view's option chooses the table the loop runs.
+// files from optind on.
 void read_options(int argc, char **argv) {
   opterr = 0; // its messages name argv[0], which may be any path
   const char *view = nullptr;
   for (int code; (code = getopt_long(argc, argv, "", long_options, nullptr)) != -1;) {
-    switch (code) {
-    case option_comments_only:
-    case option_blank_literals: {
-      const char *const name =
-          code == option_comments_only ? "--comments-only" : "--blank-literals";
-      if (view != nullptr && std::strcmp(view, name) != 0) {
-        (void)std::fprintf(stderr, "%s: %s and %s cannot be given together; try '%s --help'\n",
-                           program, view, name, program);
-        std::exit(status_usage);
-      }
-      view = name;
-      filter_table = code == option_comments_only ? comments_only_table : blank_literals_table;
-      break;
-    }
-    case option_help:
-      (void)std::fputs(usage, stdout);
-      break;
-    case option_version:
-      (void)std::fputs(program, stdout);
-      (void)std::fputs(" " CBLANK_VERSION "\n", stdout);
-      break;
-    default: { // '?'
-      const char short_name[] = {'-', static_cast<char>(optopt), '\0'};
-      if (optopt == 0) usage_error("unrecognized option", argv[optind - 1]);
-      if (optopt < option_help) usage_error("invalid option", short_name);
-      usage_error("no argument is allowed for", argv[optind - 1]);
-    }
-    }
-    if (code == option_help || code == option_version) {
-      if (std::fflush(stdout) != 0 || std::fclose(stdout) != 0)
-        std::exit(report(program, "write error", errno));
-      std::exit(0);
-    }
+    if (code == option_comments_only || code == option_blank_literals)
+      choose_view(code, view);
+    else if (code == option_help)
+      answer(usage);
+    else if (code == option_version)
+      answer("cblank99 " CBLANK_VERSION "\n");
+    else
+      bad_option(argv);
   }
 }
 
@@ -111,8 +115,8 @@ bool blank(const char *name) {
   if (std::ferror(in)) {
     whole = report(program, name, error) == 0;
   } else if (end == 0) {
-    (void)std::fprintf(stderr, "%s: %s: a NUL byte at offset %ju; the rest was not read\n", program,
-                       name, filter_bytes_read);
+    (void)std::fprintf(stderr, "%s: %s: a NUL byte at offset %llu; the rest was not read\n",
+                       program, name, static_cast<unsigned long long>(filter_bytes_read));
     whole = false;
   }
   if (standard_input)

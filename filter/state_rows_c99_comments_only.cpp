@@ -28,6 +28,8 @@ namespace {
 
 alignas(row_block) constexpr char comments_only_rows[10][row_block] = {
     "/1 '{4 \"{6 .{0",
+    // One row, written in pieces: an entry for each byte below 0x20.
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
     "*}|2 /}|8 '{{4 \"{{6 "
     "\1}|0\2}|0\3}|0\4}|0\5}|0\6}|0\7}|0\10}|0\11}|0\12}|0\13}|0\14}|0\15}|0\16}|0\17}|0"
     "\20}|0\21}|0\22}|0\23}|0\24}|0\25}|0\26}|0\27}|0\30}|0\31}|0\32}|0\33}|0\34}|0\35}|0"
