@@ -80,6 +80,48 @@ TEST_P(cblank99_filter, writes_and_exits) {
 
 INSTANTIATE_TEST_SUITE_P(cases, cblank99_filter, testing::ValuesIn(filter_cases), case_name);
 
+// The further views, each chosen by its option.
+struct view_case {
+  const char *name;
+  const char *option;
+  std::string input;
+  std::string output;
+};
+
+void PrintTo(const view_case &c, std::ostream *out) {
+  *out << c.name;
+}
+
+const view_case view_cases[] = {
+    {"comments_only_keeps_comments_whole", "--comments-only", "a /* b */ c // d\ne",
+     "  /* b */   // d\n "},
+    {"comments_only_blanks_literals_and_their_quotes", "--comments-only", "s = \"/* x */\"; 'y'",
+     std::string(18, ' ')},
+    {"comments_only_writes_a_slash_before_a_control_byte", "--comments-only", "a /\nb/\t",
+     "  /\n /\t"},
+    {"comments_only_blanks_a_slash_held_at_the_end", "--comments-only", "a /", "   "},
+    {"comments_only_blanks_a_quote_after_a_slash", "--comments-only", "x/'a'/*c*/", "     /*c*/"},
+    {"blank_literals_keeps_quotes_and_blanks_escapes", "--blank-literals",
+     "\"a\\\"b\" 'x' '\\n' /* c */", "\"    \" ' ' '  '        "},
+    {"blank_literals_keeps_the_line_feed_that_ends_a_literal", "--blank-literals", "\"ab\ncd",
+     "\"  \ncd"},
+    {"blank_literals_blanks_a_spliced_literal", "--blank-literals", "\"a\\\r\nb\"x",
+     "\"  \r\n \"x"},
+};
+
+class cblank99_view : public testing::TestWithParam<view_case> {};
+
+TEST_P(cblank99_view, writes_and_exits) {
+  const view_case &c = GetParam();
+  const program_result result = run_program(CBLANK99_PATH, {.args = {c.option}, .input = c.input});
+  EXPECT_EQ(result.output, c.output);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, cblank99_view, testing::ValuesIn(view_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // The front end, run in a folder that holds these files.
 const std::pair<const char *, std::string> files[] = {
     {"open_comment.c", "a /* open"}, {"held_slash.c", "x /"}, {"star.c", "*p;\n"},
