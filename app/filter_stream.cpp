@@ -37,10 +37,9 @@ template <int (*step)(const char *, int)> int read_loop(std::FILE *const in) {
     }
     // Without this, a reader that went away with SIGPIPE ignored would leave
     // the loop reading an endless input for nothing.
-    if (output_failed()) break;
+    if (output_failed()) return -1;
   }
   filter_bytes_read = count;
-  if (output_failed()) return -1;
   for (const char *held = table.held[filter_state]; *held != '\0'; ++held) put_byte(*held);
   return byte == 0 ? 0 : -1;
 }

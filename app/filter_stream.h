@@ -18,7 +18,8 @@ extern state_table filter_table;
 // program starts. Tests set it to try each.
 extern scan_path filter_scan;
 
-// The bytes the last run read before it ended, a NUL byte not counted.
+// The bytes the last run read before the end of its input or a NUL byte, the
+// NUL byte not counted (after a failed write, it is not kept).
 extern std::uintmax_t filter_bytes_read;
 
 // Runs the machine from `filter_state` over `in` until the end of the input,
