@@ -10,7 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <getopt.h>
+#include <system_error>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -22,10 +29,12 @@ const char usage[] = "Usage: cblank99 [OPTION]... [FILE]...\n"
                      "keeping every byte in place: each byte of a comment becomes a space, but\n"
                      "for bytes below 0x20, which are copied. Each FILE is read in turn, and\n"
                      "standard input where FILE is - or no FILE is given; the output goes to\n"
-                     "standard output.\n"
+                     "standard output, or to OUTPUT.\n"
                      "\n"
                      "      --comments-only   write the comments alone, blanking all else\n"
                      "      --blank-literals  blank the contents of literals as well\n"
+                     "  -o, --output=OUTPUT   write to OUTPUT, created or emptied, in place of\n"
+                     "                        standard output\n"
                      "      --help            show this help and exit\n"
                      "      --version         show the version and exit\n"
                      "\n"
@@ -36,6 +45,7 @@ const char usage[] = "Usage: cblank99 [OPTION]... [FILE]...\n"
 enum option_code { option_help = 256, option_version, option_comments_only, option_blank_literals };
 
 const option long_options[] = {
+    {"output", required_argument, nullptr, 'o'},
     {"comments-only", no_argument, nullptr, option_comments_only},
     {"blank-literals", no_argument, nullptr, option_blank_literals},
     {"help", no_argument, nullptr, option_help},
@@ -48,9 +58,13 @@ const option long_options[] = {
   std::exit(status_usage);
 }
 
-// The option getopt_long could not take, which it reports as '?'.
-[[noreturn]] void bad_option(char **argv) {
+// The option getopt_long could not take, which it reports as '?', or as ':'
+// for a missing argument.
+[[noreturn]] void bad_option(int code, char **argv) {
   const char short_name[] = {'-', static_cast<char>(optopt), '\0'};
+  // Some getopt_long return ':' for an argument given to an option that takes
+  // none, too; only -o takes one.
+  if (code == ':' && optopt == 'o') usage_error("an argument is required for", argv[optind - 1]);
   if (optopt == 0) usage_error("unrecognized option", argv[optind - 1]);
   if (optopt < option_help) usage_error("invalid option", short_name);
   usage_error("no argument is allowed for", argv[optind - 1]);
@@ -78,20 +92,39 @@ void choose_view(int code, const char *&chosen) {
 }
 
 // The options that stand before or among the files; getopt_long leaves the
-// files from optind on.
-void read_options(int argc, char **argv) {
+// files from optind on. Returns the output file, or null for standard output.
+const char *read_options(int argc, char **argv) {
   opterr = 0; // its messages name argv[0], which may be any path
-  const char *view = nullptr;
-  for (int code; (code = getopt_long(argc, argv, "", long_options, nullptr)) != -1;) {
-    if (code == option_comments_only || code == option_blank_literals)
+  const char *view = nullptr, *output = nullptr;
+  for (int code; (code = getopt_long(argc, argv, ":o:", long_options, nullptr)) != -1;) {
+    if (code == 'o')
+      output = optarg;
+    else if (code == option_comments_only || code == option_blank_literals)
       choose_view(code, view);
     else if (code == option_help)
       answer(usage);
     else if (code == option_version)
       answer("cblank99 " CBLANK_VERSION "\n");
     else
-      bad_option(argv);
+      bad_option(code, argv);
   }
+  return output;
+}
+
+// Opening the output empties it, so an input that is that same file would be
+// lost before it was read: then nothing is opened, and the run ends there.
+void open_output(const char *output, int argc, char **argv) {
+  for (int i = optind; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-") == 0) continue;
+    std::error_code error;
+    if (std::filesystem::equivalent(argv[i], output, error)) {
+      (void)std::fprintf(stderr, "%s: %s: is also the output; nothing was written\n", program,
+                         argv[i]);
+      std::exit(status_failure);
+    }
+  }
+  // In binary mode, as standard output is.
+  if (std::freopen(output, "wb", stdout) == nullptr) std::exit(report(program, output, errno));
 }
 
 // A failed write ends the program: what is still buffered could only fail
@@ -129,7 +162,14 @@ bool blank(const char *name) {
 } // namespace
 
 int main(int argc, char **argv) {
-  read_options(argc, argv);
+#ifdef _WIN32
+  // Bytes in, bytes out: no CR LF made of a line feed, nor an end at Ctrl-Z;
+  // and its diagnostics the same bytes as on any other system.
+  (void)_setmode(_fileno(stdin), _O_BINARY);
+  (void)_setmode(_fileno(stdout), _O_BINARY);
+  (void)_setmode(_fileno(stderr), _O_BINARY);
+#endif
+  if (const char *output = read_options(argc, argv)) open_output(output, argc, argv);
   use_large_buffers();
   bool whole = true;
   if (optind == argc) whole = blank("-");

@@ -17,5 +17,7 @@ int main() {
   if (std::ferror(stdin)) status = report("cblank", "read error", error);
   if (std::fflush(stdout) != 0 || std::fclose(stdout) != 0)
     return report("cblank", "write error", errno);
-  return status;
+  // The loop's -1 is 255 where the status has 8 bits, as on POSIX; Windows
+  // keeps all 32, and would give -1.
+  return status & 0xFF;
 }

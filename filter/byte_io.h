@@ -30,23 +30,28 @@ inline void use_large_input_buffer(std::FILE *in) {
   (void)std::setvbuf(in, buffer, _IOFBF, sizeof buffer);
 }
 
-// The program has one thread, so the stream locks buy nothing; POSIX offers
-// the unlocked forms wherever it offers threads.
-#if defined(_POSIX_THREAD_SAFE_FUNCTIONS) && _POSIX_THREAD_SAFE_FUNCTIONS > 0
-inline int get_byte(std::FILE *in) {
-  return getc_unlocked(in);
-}
-inline void put_byte(int byte) {
-  putc_unlocked(byte, stdout);
-}
+// The unlocked calls, where CMake found them (see filter/CMakeLists.txt).
+#if defined(CBLANK_HAVE_GETC_UNLOCKED)
+#define CBLANK_GETC getc_unlocked
+#elif defined(CBLANK_HAVE_GETC_NOLOCK)
+#define CBLANK_GETC _getc_nolock
 #else
+#define CBLANK_GETC std::getc
+#endif
+#if defined(CBLANK_HAVE_PUTC_UNLOCKED)
+#define CBLANK_PUTC putc_unlocked
+#elif defined(CBLANK_HAVE_PUTC_NOLOCK)
+#define CBLANK_PUTC _putc_nolock
+#else
+#define CBLANK_PUTC std::putc
+#endif
+
 inline int get_byte(std::FILE *in) {
-  return std::getc(in);
+  return CBLANK_GETC(in);
 }
 inline void put_byte(int byte) {
-  std::putc(byte, stdout);
+  CBLANK_PUTC(byte, stdout);
 }
-#endif
 
 #ifdef CBLANK_HAVE_FERROR_UNLOCKED
 inline bool output_failed() {

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#include <optional>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,8 @@ const filter_case filter_cases[] = {
     {"nul_byte_ends_the_run", "a//b\0c"s, "a   ", nul_byte},
     {"held_slash_before_a_nul_byte_is_written", "a/\0b"s, "a/", nul_byte},
     {"high_bytes_are_ordinary", "a\xff" + high_bytes(), "a\xff" + high_bytes()},
+    // Bytes on every platform: on Windows too, CR LF stays and Ctrl-Z is a byte.
+    {"ctrl_z_and_cr_lf_are_bytes", "a\x1a//b\r\nc/*\x1a*/\n", "a\x1a   \r\nc  \x1a  \n"},
 };
 
 class cblank99_filter : public testing::TestWithParam<filter_case> {};
@@ -125,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(cases, cblank99_view, testing::ValuesIn(view_cases),
 // The front end, run in a folder that holds these files.
 const std::pair<const char *, std::string> files[] = {
     {"open_comment.c", "a /* open"}, {"held_slash.c", "x /"}, {"star.c", "*p;\n"},
-    {"code.c", "int b; // c\n"},     {"nul.c", "a\0b/*c*/"s}, {"-x", "y/*z*/"},
+    {"code.c", "int b; // c\n"},     {"cut.c", "a\0b/*c*/"s}, {"-x", "y/*z*/"},
+    {"kept.c", "int k; /* k */\n"},  {"longer.c", "a file longer than its blanked input\n"},
 };
 const std::string big(1 << 20, 'x'); // more than the output buffer holds
 
@@ -137,6 +142,9 @@ struct front_end_case {
   std::string errors;
   int status;
   std::string stdout_path = {};
+  // A file in the folder, and what it holds after the run (none: it is not there).
+  const char *file = nullptr;
+  std::optional<std::string> file_text = {};
 };
 
 void PrintTo(const front_end_case &c, std::ostream *out) {
@@ -175,13 +183,17 @@ const front_end_case front_end_cases[] = {
      {"code.c", ".", "star.c"},
      "",
      "int b;     \n*p;\n",
+#ifdef _WIN32
+     "cblank99: .: Permission denied\n", // as the C runtime has it
+#else
      "cblank99: .: Is a directory\n",
+#endif
      1},
     {"nul_byte_cuts_its_file_short_and_the_next_is_read",
-     {"nul.c", "code.c"},
+     {"cut.c", "code.c"},
      "",
      "aint b;     \n",
-     "cblank99: nul.c: a NUL byte at offset 1; the rest was not read\n",
+     "cblank99: cut.c: a NUL byte at offset 1; the rest was not read\n",
      1},
     {"help_goes_to_standard_output", {"--help", "code.c"}, "", "", "", 0},
     {"version_is_the_release", {"--version"}, "", "cblank99 " CBLANK_VERSION "\n", "", 0},
@@ -211,12 +223,56 @@ const front_end_case front_end_cases[] = {
      "int b;     \ns = \"  \";        ",
      "",
      0},
+    {"output_to_a_file",
+     {"-o", "out.c", "code.c", "-"},
+     "x/*y*/",
+     "",
+     "",
+     0,
+     {},
+     "out.c",
+     "int b;     \nx     "},
+    {"output_emptied_first", {"--output=longer.c", "star.c"}, "", "", "", 0, {}, "longer.c", "*p;\n"},
+    {"output_keeps_cr_lf_and_ctrl_z",
+     {"--output", "bytes.c"},
+     "a\r\n//b\r\n\x1a/*c*/",
+     "",
+     "",
+     0,
+     {},
+     "bytes.c",
+     "a\r\n   \r\n\x1a     "},
+    {"output_not_made_after_a_usage_error",
+     {"-o", "late.c", "--frobnicate"},
+     "",
+     "",
+     "cblank99: unrecognized option '--frobnicate'" + try_help,
+     2,
+     {},
+     "late.c",
+     std::nullopt},
+    {"output_that_is_an_input_is_left_alone",
+     {"-o", "kept.c", "star.c", "kept.c"},
+     "",
+     "",
+     "cblank99: kept.c: is also the output; nothing was written\n",
+     1,
+     {},
+     "kept.c",
+     "int k; /* k */\n"},
+    {"output_that_cannot_be_made", {"-o", "no/such/out.c", "code.c"}, "", "",
+     "cblank99: no/such/out.c: No such file or directory\n", 1},
+    {"output_without_its_name", {"code.c", "-o"}, "", "",
+     "cblank99: an argument is required for '-o'" + try_help, 2},
+    {"long_output_without_its_name", {"--output"}, "", "",
+     "cblank99: an argument is required for '--output'" + try_help, 2},
     {"two_views_at_once",
      {"--blank-literals", "--comments-only", "code.c"},
      "",
      "",
      "cblank99: --blank-literals and --comments-only cannot be given together" + try_help,
      2},
+#ifndef _WIN32 // which has no full device
     {"version_to_a_full_device_is_reported",
      {"--version"},
      "",
@@ -231,13 +287,17 @@ const front_end_case front_end_cases[] = {
      "cblank99: write error: No space left on device\n",
      1,
      "/dev/full"},
+#endif
 };
 
 class cblank99_front_end : public testing::TestWithParam<front_end_case> {
 protected:
   static void SetUpTestSuite() {
-    std::string pattern = testing::TempDir() + "cblank99_front_end.XXXXXX";
-    folder = new std::filesystem::path(mkdtemp(pattern.data()));
+    std::random_device random;
+    folder = new std::filesystem::path;
+    do
+      *folder = testing::TempDir() + "cblank99_front_end." + std::to_string(random());
+    while (!std::filesystem::create_directory(*folder));
     for (const auto &[name, text] : files) std::ofstream(*folder / name, std::ios::binary) << text;
     std::ofstream(*folder / "big.c", std::ios::binary) << big;
   }
@@ -254,7 +314,8 @@ TEST_P(cblank99_front_end, writes_reports_and_exits) {
   const front_end_case &c = GetParam();
   const program_result result =
       run_program(CBLANK99_PATH,
-                  {.args = c.args, .cwd = *folder, .input = c.input, .stdout_path = c.stdout_path});
+                  {.args = c.args, .cwd = folder->string(), .input = c.input,
+                   .stdout_path = c.stdout_path});
   if (c.args.size() > 0 && c.args[0] == "--help") {
     EXPECT_TRUE(result.output.starts_with("Usage: cblank99 [OPTION]... [FILE]...\n"))
         << result.output;
@@ -263,6 +324,15 @@ TEST_P(cblank99_front_end, writes_reports_and_exits) {
     EXPECT_EQ(result.output, c.output);
   EXPECT_EQ(result.errors, c.errors);
   EXPECT_EQ(result.status, c.status);
+  if (c.file == nullptr) return;
+  const std::filesystem::path file = *folder / c.file;
+  if (!c.file_text) {
+    EXPECT_FALSE(std::filesystem::exists(file)) << c.file << " was made";
+    return;
+  }
+  std::ostringstream text;
+  text << std::ifstream(file, std::ios::binary).rdbuf();
+  EXPECT_EQ(text.str(), *c.file_text) << "in " << c.file;
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, cblank99_front_end, testing::ValuesIn(front_end_cases),

@@ -2,6 +2,7 @@
 // the failures that both programs report alike.
 #include "filter_case.h"
 #include "run_program.h"
+#include "text_mode.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -58,13 +59,30 @@ const filter_case filter_cases[] = {
      "b" +
          high_bytes()},
     {"cr_lf_text_passes", "a\r\nb/*c*/\r\n", "a\r\nb     \r\n"},
+    // On Windows, cblank's streams are in text mode: CR LF is read as LF, and
+    // LF written as CR LF (the table's every LF is); a Ctrl-Z byte ends the
+    // input. Elsewhere, both are bytes like any other.
+    {"line_feed_is_written_as_on_the_platform", "a/*b*/\nc", "a     \nc", end_of_input, {},
+     "a     \r\nc"},
+    {"cr_lf_in_a_comment", "/*\r\n\r\r\n*/", "  \r\n\r\r\n  ", end_of_input, {},
+     "  \r\n\r\r\n  "},
+    {"ctrl_z", "a\x1a/*b*/", "a\x1a     ", end_of_input, {}, "a"},
+    {"ctrl_z_in_a_comment", "/*a\x1a*/b", "   \x1a  b", end_of_input, {}, "   "},
     {"arguments_change_nothing", "a/*b*/c", "a     c", end_of_input, {"-h", "--help", "in.c"}},
 };
 
 class cblank_filter : public testing::TestWithParam<filter_case> {};
 
 TEST_P(cblank_filter, writes_and_exits) {
-  expect_filter_case(CBLANK_PATH, GetParam());
+  const filter_case &c = GetParam();
+#ifdef _WIN32
+  const std::string output = c.windows_output != nullptr
+                                 ? c.windows_output
+                                 : written_in_text_mode(read_in_text_mode(c.output));
+#else
+  const std::string output = c.output;
+#endif
+  expect_filter_case(CBLANK_PATH, c, output);
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, cblank_filter, testing::ValuesIn(filter_cases), case_name);
@@ -83,6 +101,7 @@ void PrintTo(const failure_case &c, std::ostream *out) {
 const std::string large_input(1 << 20, 'x');
 
 const failure_case failure_cases[] = {
+#ifndef _WIN32
     {"output_to_a_full_device",
      {.input = "a/*b*/c", .stdout_path = "/dev/full"},
      "write error: No space left on device\n"},
@@ -102,15 +121,36 @@ const failure_case failure_cases[] = {
     {"reader_gone_with_sigpipe_ignored",
      {.input = large_input, .repeat_input = true, .output_limit = 10, .ignore_sigpipe = true},
      "write error: Broken pipe\n"},
+#else
+    // Windows has no full device, nor SIGPIPE: a pipe whose reader went away
+    // fails the write.
+    {"output_closed", {.input = "a", .close_stdout = true}, "write error: Bad file descriptor\n"},
+    // The C runtime gives a reason of its own choosing; the line is the same.
+    {"reader_gone",
+     {.input = large_input, .repeat_input = true, .output_limit = 10},
+     "write error: "},
+#endif
 };
 
 // Exactly one line, however much output was still buffered.
+// An `errors` without its line feed gives only how the line starts. On
+// Windows, cblank's standard error, as its other streams, is in text mode.
 void expect_reported(const char *path, const std::string &name, const std::string &errors,
-                     const program_run &run) {
+                     const program_run &run, bool text_mode) {
   const program_result result = run_program(path, run);
   EXPECT_FALSE(result.timed_out);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.errors, name + ": " + errors);
+  std::string line = name + ": " + errors;
+#ifdef _WIN32
+  if (text_mode) line = written_in_text_mode(line);
+#endif
+  (void)text_mode;
+  if (errors.ends_with('\n'))
+    EXPECT_EQ(result.errors, line);
+  else
+    EXPECT_TRUE(result.errors.starts_with(line) &&
+                result.errors.find('\n') == result.errors.size() - 1)
+        << result.errors;
 }
 
 std::string failure_name(const testing::TestParamInfo<failure_case> &info) {
@@ -120,7 +160,7 @@ std::string failure_name(const testing::TestParamInfo<failure_case> &info) {
 class cblank_failure : public testing::TestWithParam<failure_case> {};
 
 TEST_P(cblank_failure, is_reported) {
-  expect_reported(CBLANK_PATH, "cblank", GetParam().errors, GetParam().run);
+  expect_reported(CBLANK_PATH, "cblank", GetParam().errors, GetParam().run, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, cblank_failure, testing::ValuesIn(failure_cases), failure_name);
@@ -129,11 +169,13 @@ class cblank99_failure : public testing::TestWithParam<failure_case> {};
 
 TEST_P(cblank99_failure, is_reported) {
   const failure_case &c = GetParam();
-  expect_reported(CBLANK99_PATH, "cblank99", c.errors_99.empty() ? c.errors : c.errors_99, c.run);
+  expect_reported(CBLANK99_PATH, "cblank99", c.errors_99.empty() ? c.errors : c.errors_99, c.run,
+                  false);
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, cblank99_failure, testing::ValuesIn(failure_cases), failure_name);
 
+#ifndef _WIN32
 // The reader going away ends an endless run by SIGPIPE, as for any filter.
 TEST(cblank_reader, gone_ends_the_run) {
   const program_result result =
@@ -142,5 +184,6 @@ TEST(cblank_reader, gone_ends_the_run) {
   EXPECT_EQ(result.signal, SIGPIPE);
   EXPECT_GE(result.output.size(), 10u);
 }
+#endif
 
 } // namespace

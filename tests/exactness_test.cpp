@@ -9,6 +9,7 @@
 #include "run_program.h"
 #include "scan_path_print.h"
 #include "test_views.h"
+#include "text_mode.h"
 #include "view_params.h"
 
 #include <cstdio>
@@ -202,11 +203,11 @@ TEST_P(program, random_inputs_match_the_switch_machine) {
   if (*view.option != '\0') args.emplace_back(view.option);
   for (std::uint64_t n = 0; n < count; ++n) {
     const std::string input = random_input(seed, n);
-    const blanked model = view.model(input);
+    const blanked model = view.model(as_the_program_reads(input));
     const program_result run =
         run_program_patiently(CBLANK_PATH, {.args = args, .input = input, .seconds = 40}, 3);
     ASSERT_FALSE(run.timed_out) << replay(seed, n, input);
-    ASSERT_EQ(run.output, model.output) << replay(seed, n, input);
+    ASSERT_EQ(run.output, as_the_program_writes(model.output)) << replay(seed, n, input);
     ASSERT_EQ(run.status, program_status(model.status)) << replay(seed, n, input);
   }
 }

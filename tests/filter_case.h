@@ -18,15 +18,20 @@ struct filter_case {
   std::string output;
   int status = end_of_input;
   std::vector<std::string> args = {};
+  // What cblank, its streams in text mode, writes on Windows, where that is
+  // not `output` read and written in text mode: where a Ctrl-Z byte ends the
+  // input there, as its blank in a comment does not end the output.
+  const char *windows_output = nullptr;
 };
 
 inline void PrintTo(const filter_case &c, std::ostream *out) {
   *out << c.name;
 }
 
-inline void expect_filter_case(const char *program, const filter_case &c) {
+inline void expect_filter_case(const char *program, const filter_case &c,
+                               const std::string &output) {
   const program_result result = run_program(program, {.args = c.args, .input = c.input});
-  EXPECT_EQ(result.output, c.output);
+  EXPECT_EQ(result.output, output);
   EXPECT_EQ(result.status, c.status);
   EXPECT_EQ(result.errors, "");
 }

@@ -6,6 +6,7 @@
 #include "run_in_process.h"
 #include "run_program.h"
 #include "test_views.h"
+#include "text_mode.h"
 #include "view_params.h"
 
 #include <algorithm>
@@ -25,13 +26,19 @@
 
 namespace {
 
-// Opened close-on-exec, so that the children of other threads do not keep it.
+// Opened so that the children of other threads do not keep it, and in binary
+// mode where there is another.
+#ifdef _WIN32
+constexpr int read_flags = O_RDONLY | O_BINARY | O_NOINHERIT;
+#else
+constexpr int read_flags = O_RDONLY | O_CLOEXEC;
+#endif
 std::string read_file(const std::filesystem::path &path) {
   std::string bytes;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(path.string().c_str(), read_flags);
   if (fd < 0) return bytes;
   char buffer[65536];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+  for (int n; (n = static_cast<int>(read(fd, buffer, sizeof buffer))) > 0;)
     bytes.append(buffer, static_cast<std::size_t>(n));
   close(fd);
   return bytes;
@@ -92,10 +99,15 @@ std::string check_alone(const test_view &view, const std::filesystem::path &file
   const program_result run = run_program_patiently(
       CBLANK_PATH, {.args = args, .stdin_path = file.string(), .seconds = 40}, 3);
   if (run.timed_out) return file.string() + ": timed out three times";
-  const int loop_status = view.model(input).status;
-  if (run.status != program_status(loop_status))
+  const std::string seen = as_the_program_reads(input);
+  const blanked model = view.model(seen);
+  if (run.status != program_status(model.status))
     return file.string() + ": exit status " + std::to_string(run.status);
-  const std::string wrong = disagreement(view, input, run.output, loop_status);
+  const std::string wrong =
+      !program_in_text_mode ? disagreement(view, seen, run.output, model.status)
+      : run.output != as_the_program_writes(model.output)
+          ? "the output differs from the switch machine's, read and written in text mode"
+          : "";
   return wrong.empty() ? wrong : file.string() + ": " + wrong;
 }
 

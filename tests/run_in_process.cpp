@@ -5,56 +5,53 @@
 #include <cstdio>
 #include <mutex>
 #include <stdexcept>
-#include <stdio_ext.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-int temporary_file() {
-  std::FILE *file = std::tmpfile();
+std::FILE *temporary_file() {
+  std::FILE *file = std::tmpfile(); // binary, and open for the life of the process
   if (file == nullptr) throw std::runtime_error("tmpfile failed");
-  return dup(fileno(file)); // the FILE itself stays open for the life of the process
+  return file;
 }
 
 } // namespace
 
 loop_result run_in_process(std::string_view input, const state_table &table) {
-  // The standard streams are the process's own: one run at a time.
+  // Standard output is the process's own: one run at a time.
   static std::mutex streams;
   const std::lock_guard<std::mutex> hold(streams);
-  static const int in = temporary_file(), out = temporary_file();
-  if (ftruncate(in, 0) != 0 ||
-      pwrite(in, input.data(), input.size(), 0) != static_cast<ssize_t>(input.size()) ||
-      ftruncate(out, 0) != 0 || lseek(out, 0, SEEK_SET) != 0)
+  static std::FILE *const in = temporary_file();
+  static const int out = fileno(temporary_file());
+  // The input is written and read back through the one stream, with a seek
+  // between, so that the stream keeps nothing an earlier run left in its
+  // buffer (a NUL byte stops the loop early); the rewind clears its end too.
+  std::rewind(in);
+  if (std::fwrite(input.data(), 1, input.size(), in) != input.size() || std::fflush(in) != 0 ||
+      ftruncate(fileno(in), static_cast<off_t>(input.size())) != 0 || ftruncate(out, 0) != 0 ||
+      lseek(out, 0, SEEK_SET) != 0)
     throw std::runtime_error("cannot stage the input");
+  std::rewind(in);
 
+  // Standard output moved to the file in place, whatever its mode was: the
+  // file was opened in binary mode, as a program writing bytes has it.
   std::fflush(stdout);
-  const int saved_in = dup(0), saved_out = dup(1);
-  dup2(in, 0);
+  const int saved_out = dup(1);
   dup2(out, 1);
-  // The stream must forget what an earlier run left in its buffer (a NUL byte
-  // stops the loop early) and its end of file; a seek through the stream may
-  // keep the old buffer, so the descriptor is moved instead.
-  lseek(0, 0, SEEK_SET);
-  __fpurge(stdin);
-  std::clearerr(stdin);
   filter_state = 0;
   const state_table linked = filter_table;
   filter_table = table;
-  const int status = filter_stream();
+  const int status = filter_stream(in);
   filter_table = linked;
   std::fflush(stdout);
-  dup2(saved_in, 0);
   dup2(saved_out, 1);
-  close(saved_in);
   close(saved_out);
-  std::clearerr(stdin);
+  std::clearerr(stdout);
 
-  struct stat written {};
-  fstat(out, &written);
-  std::string output(static_cast<std::size_t>(written.st_size), '\0');
-  if (pread(out, output.data(), output.size(), 0) != static_cast<ssize_t>(output.size()))
+  const auto size = lseek(out, 0, SEEK_END);
+  std::string output(static_cast<std::size_t>(size), '\0');
+  if (lseek(out, 0, SEEK_SET) != 0 ||
+      read(out, output.data(), static_cast<unsigned>(output.size())) != size)
     throw std::runtime_error("cannot read the output back");
   return {output, status};
 }

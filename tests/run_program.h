@@ -33,4 +33,9 @@ program_result run_program(const std::string &path, const program_run &run);
 // As run_program, but a run that timed out is tried again, up to `tries`
 // runs in all. Under emulation a starved or stuck emulator is not the
 // program's fault; a program that hangs times out every time.
-program_result run_program_patiently(const std::string &path, const program_run &run, int tries);
+inline program_result run_program_patiently(const std::string &path, const program_run &run,
+                                            int tries) {
+  program_result result = run_program(path, run);
+  while (result.timed_out && --tries > 0) result = run_program(path, run);
+  return result;
+}

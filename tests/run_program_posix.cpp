@@ -1,3 +1,5 @@
+// run_program on POSIX: the child forked, its standard streams on pipes
+// that one poll loop feeds and drains.
 #include "run_program.h"
 
 #include <cerrno>
@@ -116,11 +118,5 @@ program_result run_program(const std::string &path, const program_run &run) {
   must(waitpid(pid, &status, 0) == pid, "waitpid");
   if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-  return result;
-}
-
-program_result run_program_patiently(const std::string &path, const program_run &run, int tries) {
-  program_result result = run_program(path, run);
-  while (result.timed_out && --tries > 0) result = run_program(path, run);
   return result;
 }
