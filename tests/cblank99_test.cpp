@@ -128,9 +128,14 @@ INSTANTIATE_TEST_SUITE_P(cases, cblank99_view, testing::ValuesIn(view_cases),
 
 // The front end, run in a folder that holds these files.
 const std::pair<const char *, std::string> files[] = {
-    {"open_comment.c", "a /* open"}, {"held_slash.c", "x /"}, {"star.c", "*p;\n"},
-    {"code.c", "int b; // c\n"},     {"cut.c", "a\0b/*c*/"s}, {"-x", "y/*z*/"},
-    {"kept.c", "int k; /* k */\n"},  {"longer.c", "a file longer than its blanked input\n"},
+    {"open_comment.c", "a /* open"},
+    {"held_slash.c", "x /"},
+    {"star.c", "*p;\n"},
+    {"code.c", "int b; // c\n"},
+    {"cut.c", "a\0b/*c*/"s},
+    {"-x", "y/*z*/"},
+    {"kept.c", "int k; /* k */\n"},
+    {"longer.c", "a file longer than its blanked input\n"},
 };
 const std::string big(1 << 20, 'x'); // more than the output buffer holds
 
@@ -232,7 +237,15 @@ const front_end_case front_end_cases[] = {
      {},
      "out.c",
      "int b;     \nx     "},
-    {"output_emptied_first", {"--output=longer.c", "star.c"}, "", "", "", 0, {}, "longer.c", "*p;\n"},
+    {"output_emptied_first",
+     {"--output=longer.c", "star.c"},
+     "",
+     "",
+     "",
+     0,
+     {},
+     "longer.c",
+     "*p;\n"},
     {"output_keeps_cr_lf_and_ctrl_z",
      {"--output", "bytes.c"},
      "a\r\n//b\r\n\x1a/*c*/",
@@ -260,12 +273,24 @@ const front_end_case front_end_cases[] = {
      {},
      "kept.c",
      "int k; /* k */\n"},
-    {"output_that_cannot_be_made", {"-o", "no/such/out.c", "code.c"}, "", "",
-     "cblank99: no/such/out.c: No such file or directory\n", 1},
-    {"output_without_its_name", {"code.c", "-o"}, "", "",
-     "cblank99: an argument is required for '-o'" + try_help, 2},
-    {"long_output_without_its_name", {"--output"}, "", "",
-     "cblank99: an argument is required for '--output'" + try_help, 2},
+    {"output_that_cannot_be_made",
+     {"-o", "no/such/out.c", "code.c"},
+     "",
+     "",
+     "cblank99: no/such/out.c: No such file or directory\n",
+     1},
+    {"output_without_its_name",
+     {"code.c", "-o"},
+     "",
+     "",
+     "cblank99: an argument is required for '-o'" + try_help,
+     2},
+    {"long_output_without_its_name",
+     {"--output"},
+     "",
+     "",
+     "cblank99: an argument is required for '--output'" + try_help,
+     2},
     {"two_views_at_once",
      {"--blank-literals", "--comments-only", "code.c"},
      "",
@@ -295,8 +320,7 @@ protected:
   static void SetUpTestSuite() {
     std::random_device random;
     folder = new std::filesystem::path;
-    do
-      *folder = testing::TempDir() + "cblank99_front_end." + std::to_string(random());
+    do *folder = testing::TempDir() + "cblank99_front_end." + std::to_string(random());
     while (!std::filesystem::create_directory(*folder));
     for (const auto &[name, text] : files) std::ofstream(*folder / name, std::ios::binary) << text;
     std::ofstream(*folder / "big.c", std::ios::binary) << big;
@@ -312,10 +336,9 @@ std::filesystem::path *cblank99_front_end::folder = nullptr;
 
 TEST_P(cblank99_front_end, writes_reports_and_exits) {
   const front_end_case &c = GetParam();
-  const program_result result =
-      run_program(CBLANK99_PATH,
-                  {.args = c.args, .cwd = folder->string(), .input = c.input,
-                   .stdout_path = c.stdout_path});
+  const program_result result = run_program(
+      CBLANK99_PATH,
+      {.args = c.args, .cwd = folder->string(), .input = c.input, .stdout_path = c.stdout_path});
   if (c.args.size() > 0 && c.args[0] == "--help") {
     EXPECT_TRUE(result.output.starts_with("Usage: cblank99 [OPTION]... [FILE]...\n"))
         << result.output;

@@ -62,10 +62,13 @@ const filter_case filter_cases[] = {
     // On Windows, cblank's streams are in text mode: CR LF is read as LF, and
     // LF written as CR LF (the table's every LF is); a Ctrl-Z byte ends the
     // input. Elsewhere, both are bytes like any other.
-    {"line_feed_is_written_as_on_the_platform", "a/*b*/\nc", "a     \nc", end_of_input, {},
+    {"line_feed_is_written_as_on_the_platform",
+     "a/*b*/\nc",
+     "a     \nc",
+     end_of_input,
+     {},
      "a     \r\nc"},
-    {"cr_lf_in_a_comment", "/*\r\n\r\r\n*/", "  \r\n\r\r\n  ", end_of_input, {},
-     "  \r\n\r\r\n  "},
+    {"cr_lf_in_a_comment", "/*\r\n\r\r\n*/", "  \r\n\r\r\n  ", end_of_input, {}, "  \r\n\r\r\n  "},
     {"ctrl_z", "a\x1a/*b*/", "a\x1a     ", end_of_input, {}, "a"},
     {"ctrl_z_in_a_comment", "/*a\x1a*/b", "   \x1a  b", end_of_input, {}, "   "},
     {"arguments_change_nothing", "a/*b*/c", "a     c", end_of_input, {"-h", "--help", "in.c"}},

@@ -10,8 +10,9 @@
 namespace {
 
 void must(bool ok, const char *what) {
-  if (!ok) throw std::runtime_error(std::string(what) + " failed, error " +
-                                    std::to_string(GetLastError()));
+  if (!ok)
+    throw std::runtime_error(std::string(what) + " failed, error " +
+                             std::to_string(GetLastError()));
 }
 
 // One argument as the C runtime splits a command line: quoted, with the
@@ -54,16 +55,18 @@ program_result run_program(const std::string &path, const program_run &run) {
              CreatePipe(&out_read, &out_write, &inherited, 0) &&
              CreatePipe(&err_read, &err_write, &inherited, 0),
          "CreatePipe");
-    for (HANDLE own : {in_write, out_read, err_read}) SetHandleInformation(own, HANDLE_FLAG_INHERIT, 0);
+    for (HANDLE own : {in_write, out_read, err_read})
+      SetHandleInformation(own, HANDLE_FLAG_INHERIT, 0);
     child_in = in_read;
     child_out = out_write;
     if (!run.stdin_path.empty())
-      child_in = CreateFileA(run.stdin_path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                             &inherited, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+      child_in =
+          CreateFileA(run.stdin_path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      &inherited, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (!run.stdout_path.empty())
-      child_out = CreateFileA(run.stdout_path.c_str(), GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0,
-                              nullptr);
+      child_out =
+          CreateFileA(run.stdout_path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      &inherited, OPEN_EXISTING, 0, nullptr);
     must(child_in != INVALID_HANDLE_VALUE && child_out != INVALID_HANDLE_VALUE, "CreateFile");
 
     std::string command = quoted(path);
@@ -94,7 +97,8 @@ program_result run_program(const std::string &path, const program_run &run) {
     std::size_t written = 0;
     while (written < run.input.size()) {
       DWORD n = 0;
-      const auto size = static_cast<DWORD>(std::min<std::size_t>(run.input.size() - written, 1 << 16));
+      const auto size =
+          static_cast<DWORD>(std::min<std::size_t>(run.input.size() - written, 1 << 16));
       if (!WriteFile(in_write, run.input.data() + written, size, &n, nullptr)) break;
       written += n;
       if (written == run.input.size() && run.repeat_input) written = 0;
@@ -113,7 +117,8 @@ program_result run_program(const std::string &path, const program_run &run) {
   std::thread output_reader(drain, std::ref(out_read), std::ref(result.output), run.output_limit);
   std::thread error_reader(drain, std::ref(err_read), std::ref(result.errors), 0);
 
-  if (WaitForSingleObject(process.hProcess, static_cast<DWORD>(run.seconds) * 1000) != WAIT_OBJECT_0) {
+  if (WaitForSingleObject(process.hProcess, static_cast<DWORD>(run.seconds) * 1000) !=
+      WAIT_OBJECT_0) {
     TerminateProcess(process.hProcess, 1);
     WaitForSingleObject(process.hProcess, INFINITE);
     result.timed_out = true;
