@@ -95,7 +95,8 @@ void choose_view(int code, const char *&chosen) {
 // files from optind on. Returns the output file, or null for standard output.
 const char *read_options(int argc, char **argv) {
   opterr = 0; // its messages name argv[0], which may be any path
-  const char *view = nullptr, *output = nullptr;
+  const char *view = nullptr;
+  const char *output = nullptr;
   for (int code; (code = getopt_long(argc, argv, ":o:", long_options, nullptr)) != -1;) {
     if (code == 'o')
       output = optarg;
