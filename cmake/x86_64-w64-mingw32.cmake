@@ -6,7 +6,10 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+# Windows keeps its stack aligned to 16 bytes, and gcc does not realign it
+# for a 32-byte AVX2 register it spills: so the assembler writes each
+# aligned vector move in its unaligned form, which cannot fault there.
+set(CMAKE_CXX_FLAGS_INIT "-Wa,-muse-unaligned-vector-move")
 # Linked statically, so that a program needs no DLL of the compiler's beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # Quiet, so that wine adds nothing to what a program writes on standard error.
