@@ -46,19 +46,24 @@ inline void use_large_input_buffer(std::FILE *in) {
 #define CBLANK_PUTC std::putc
 #endif
 
+// Standard output, taken once: in some C libraries (mingw-w64's) `stdout`
+// is a function call, which the loop would make for every byte. The stream
+// stays the same FILE for the life of the program, freopen included.
+inline std::FILE *const standard_output = stdout;
+
 inline int get_byte(std::FILE *in) {
   return CBLANK_GETC(in);
 }
 inline void put_byte(int byte) {
-  CBLANK_PUTC(byte, stdout);
+  CBLANK_PUTC(byte, standard_output);
 }
 
 #ifdef CBLANK_HAVE_FERROR_UNLOCKED
 inline bool output_failed() {
-  return ferror_unlocked(stdout) != 0;
+  return ferror_unlocked(standard_output) != 0;
 }
 #else
 inline bool output_failed() {
-  return std::ferror(stdout) != 0;
+  return std::ferror(standard_output) != 0;
 }
 #endif
