@@ -77,9 +77,15 @@ program_result run_program(const std::string &path, const program_run &run) {
     startup.hStdInput = run.close_stdin ? nullptr : child_in;
     startup.hStdOutput = run.close_stdout ? nullptr : child_out;
     startup.hStdError = err_write;
-    must(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        run.cwd.empty() ? nullptr : run.cwd.c_str(), &startup, &process),
-         "CreateProcess");
+    // Under wine, with many children starting at once, a start can fail for
+    // wine's own reasons (ERROR_INTERNAL_ERROR); it is tried again.
+    bool started = false;
+    for (int tries = 0; !started && tries < 5; ++tries) {
+      if (tries > 0) Sleep(200 * tries);
+      started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                               run.cwd.empty() ? nullptr : run.cwd.c_str(), &startup, &process);
+    }
+    must(started, "CreateProcess");
     if (child_in != in_read) close(child_in);
     if (child_out != out_write) close(child_out);
     close(in_read);
