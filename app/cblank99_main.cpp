@@ -5,14 +5,13 @@
 #include "c99_views.h"
 #include "diagnostics.h"
 #include "filter_stream.h"
+#include "same_file.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <getopt.h>
-#include <system_error>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -116,9 +115,7 @@ const char *read_options(int argc, char **argv) {
 // lost before it was read: then nothing is opened, and the run ends there.
 void open_output(const char *output, int argc, char **argv) {
   for (int i = optind; i < argc; ++i) {
-    if (std::strcmp(argv[i], "-") == 0) continue;
-    std::error_code error;
-    if (std::filesystem::equivalent(argv[i], output, error)) {
+    if (std::strcmp(argv[i], "-") != 0 && same_file(argv[i], output)) {
       (void)std::fprintf(stderr, "%s: %s: is also the output; nothing was written\n", program,
                          argv[i]);
       std::exit(status_failure);
