@@ -30,8 +30,13 @@ const char usage[] = "Usage: cblank99 [OPTION]... [FILE]...\n"
                      "standard input where FILE is - or no FILE is given; the output goes to\n"
                      "standard output, or to OUTPUT.\n"
                      "\n"
-                     "      --comments-only   write the comments alone, blanking all else\n"
-                     "      --blank-literals  blank the contents of literals as well\n"
+                     "      --keep=KINDS      keep the kinds of text named, blanking all else;\n"
+                     "                        KINDS is a comma-separated list of: code (all but\n"
+                     "                        comments and what stands between a literal's\n"
+                     "                        quotes), comments, strings (a literal's contents);\n"
+                     "                        the default is code,strings\n"
+                     "      --comments-only   the same as --keep=comments\n"
+                     "      --blank-literals  the same as --keep=code\n"
                      "  -o, --output=OUTPUT   write to OUTPUT, created or emptied, in place of\n"
                      "                        standard output\n"
                      "      --help            show this help and exit\n"
@@ -41,10 +46,17 @@ const char usage[] = "Usage: cblank99 [OPTION]... [FILE]...\n"
                      "written; 1 when an input could not be opened or read, a NUL byte cut an\n"
                      "input short, or a write failed; 2 for a usage error.\n";
 
-enum option_code { option_help = 256, option_version, option_comments_only, option_blank_literals };
+enum option_code {
+  option_help = 256,
+  option_version,
+  option_keep,
+  option_comments_only,
+  option_blank_literals
+};
 
 const option long_options[] = {
     {"output", required_argument, nullptr, 'o'},
+    {"keep", required_argument, nullptr, option_keep},
     {"comments-only", no_argument, nullptr, option_comments_only},
     {"blank-literals", no_argument, nullptr, option_blank_literals},
     {"help", no_argument, nullptr, option_help},
@@ -63,7 +75,8 @@ const option long_options[] = {
   const char short_name[] = {'-', static_cast<char>(optopt), '\0'};
   // Some getopt_long return ':' for an argument given to an option that takes
   // none, too; only -o takes one.
-  if (code == ':' && optopt == 'o') usage_error("an argument is required for", argv[optind - 1]);
+  if (code == ':' && (optopt == 'o' || optopt == option_keep))
+    usage_error("an argument is required for", argv[optind - 1]);
   if (optopt == 0) usage_error("unrecognized option", argv[optind - 1]);
   if (optopt < option_help) usage_error("invalid option", short_name);
   usage_error("no argument is allowed for", argv[optind - 1]);
@@ -77,29 +90,70 @@ const option long_options[] = {
   std::exit(0);
 }
 
-// A view's option chooses the table the loop runs; `chosen` is the option
-// that chose one before, if any.
-void choose_view(int code, const char *&chosen) {
-  const char *const name = code == option_comments_only ? "--comments-only" : "--blank-literals";
-  if (chosen != nullptr && std::strcmp(chosen, name) != 0) {
-    (void)std::fprintf(stderr, "%s: %s and %s cannot be given together; try '%s --help'\n", program,
-                       chosen, name, program);
+// The view chosen so far: the kinds it keeps, and the option that chose it
+// as "--keep=" and its list, or as the name of an older option.
+struct view_choice {
+  unsigned kinds = 0;
+  const char *option = nullptr;
+  const char *list = "";
+};
+
+[[noreturn]] void kinds_error(const char *what, int length, const char *word, const char *list) {
+  (void)std::fprintf(stderr, "%s: %s '%.*s' in '--keep=%s'; try '%s --help'\n", program, what,
+                     length, word, list, program);
+  std::exit(status_usage);
+}
+
+// The kinds that a --keep list names, a word given twice counting once.
+unsigned kinds_named(const char *list) {
+  if (*list == '\0') usage_error("no kind of text named in", "--keep=");
+  static const struct {
+    const char *word;
+    unsigned kind;
+  } words[] = {{"code", kind_code}, {"comments", kind_comments}, {"strings", kind_strings}};
+  unsigned kinds = 0;
+  for (const char *word = list;; ++word) {
+    const std::size_t length = std::strcspn(word, ",");
+    unsigned kind = 0;
+    for (const auto &known : words)
+      if (std::strlen(known.word) == length && std::strncmp(known.word, word, length) == 0)
+        kind = known.kind;
+    if (kind == 0) kinds_error("unknown kind of text", static_cast<int>(length), word, list);
+    kinds |= kind;
+    word += length;
+    if (*word == '\0') return kinds;
+  }
+}
+
+// Each view's option names a set of kinds; two options may name one view,
+// but not two.
+void choose_view(int code, view_choice &chosen) {
+  view_choice named;
+  if (code == option_keep)
+    named = {kinds_named(optarg), "--keep=", optarg};
+  else if (code == option_comments_only)
+    named = {kind_comments, "--comments-only"};
+  else
+    named = {kind_code, "--blank-literals"};
+  if (chosen.option != nullptr && chosen.kinds != named.kinds) {
+    (void)std::fprintf(stderr, "%s: %s%s and %s%s cannot be given together; try '%s --help'\n",
+                       program, chosen.option, chosen.list, named.option, named.list, program);
     std::exit(status_usage);
   }
-  chosen = name;
-  filter_table = code == option_comments_only ? comments_only_table : blank_literals_table;
+  chosen = named;
+  filter_table = view_tables[named.kinds];
 }
 
 // The options that stand before or among the files; getopt_long leaves the
 // files from optind on. Returns the output file, or null for standard output.
 const char *read_options(int argc, char **argv) {
   opterr = 0; // its messages name argv[0], which may be any path
-  const char *view = nullptr;
+  view_choice view;
   const char *output = nullptr;
   for (int code; (code = getopt_long(argc, argv, ":o:", long_options, nullptr)) != -1;) {
     if (code == 'o')
       output = optarg;
-    else if (code == option_comments_only || code == option_blank_literals)
+    else if (code == option_keep || code == option_comments_only || code == option_blank_literals)
       choose_view(code, view);
     else if (code == option_help)
       answer(usage);

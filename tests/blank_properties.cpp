@@ -9,9 +9,12 @@ std::string disagreement(const test_view &view, std::string_view input, std::str
   if (status != model.status) return "exit status " + std::to_string(status);
   if (output.size() != model.read) return "the output is not as long as the input read";
   for (std::size_t i = 0; i < model.read; ++i) {
-    const bool kept = model.in_comment[i] ? view.keeps_comments : view.keeps_code;
-    if (kept && output[i] != input[i])
-      return "byte " + std::to_string(i) + (model.in_comment[i] ? ", in a comment" : ", in code") +
+    const unsigned kind = model.kinds[i];
+    if ((view.kinds & kind) != 0 && output[i] != input[i])
+      return "byte " + std::to_string(i) +
+             (kind == kind_comments  ? ", in a comment"
+              : kind == kind_strings ? ", in a literal"
+                                     : ", in code") +
              ", changed";
     if (static_cast<unsigned char>(input[i]) < 0x20 && output[i] != input[i])
       return "control byte " + std::to_string(i) + " moved";

@@ -2,6 +2,8 @@
 // that does not use the interpreter, with what the checks need to know.
 #pragma once
 
+#include "c99_views.h"
+
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,7 +13,7 @@ struct blanked {
   std::string output;
   int status = 255;                 // 255 at the end of the input, 0 at a NUL byte
   std::size_t read = 0;             // bytes read before the end, the NUL byte not counted
-  std::vector<bool> in_comment;     // for each byte read: it is part of a comment
+  std::vector<unsigned> kinds;      // for each byte read: its kind of text, a text_kind
   std::vector<int> state_before;    // for each byte read: the state that read it
   std::set<std::string> notes = {}; // where the machine, by its rules, parts from a compiler
 };
@@ -22,6 +24,15 @@ int program_status(int loop_status);
 
 constexpr int blank_of(int byte) {
   return byte < 0x20 ? byte : ' ';
+}
+
+// The kind of text of a byte that `machine` read in state `now` and left in
+// state `next`: a comment's, from its first "/" to its end; what stands
+// between a literal's quotes; and all else code, the quotes included.
+template <class machine> constexpr unsigned kind_of(int now, int next) {
+  if (machine::is_comment(now) || machine::is_comment(next)) return kind_comments;
+  if (machine::is_literal(now) && next != machine::text) return kind_strings;
+  return kind_code;
 }
 
 // Runs a switch machine over `input` as the read loop runs the rows: state 1
@@ -39,8 +50,8 @@ template <class machine> blanked run_switch_machine(std::string_view input) {
     const int next =
         machine::step(now, byte, [&](int out) { run.output.push_back(static_cast<char>(out)); });
     if (now == machine::held_slash && machine::is_comment(next))
-      run.in_comment.back() = true; // the "/" that opened it
-    run.in_comment.push_back(machine::is_comment(now) || machine::is_comment(next));
+      run.kinds.back() = kind_comments; // the "/" that opened it
+    run.kinds.push_back(kind_of<machine>(now, next));
     run.state_before.push_back(now);
     now = next;
     previous = byte;

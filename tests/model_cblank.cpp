@@ -8,8 +8,7 @@ const test_view views[] = {
      "",
      {state_rows, held_bytes},
      run_switch_machine<switch_machine>,
-     true,
-     false,
+     kind_code | kind_strings,
      true},
 };
 } // namespace

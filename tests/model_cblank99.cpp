@@ -1,26 +1,35 @@
-// The models that judge cblank99's three views, and what must hold across
-// them.
+// The models that judge cblank99's views, and what must hold across them.
 #include "c99_views.h"
 #include "run_in_process.h"
 #include "switch_machine_c99.h"
 #include "switch_machine_c99_views.h"
 #include "test_views.h"
 
+#include <array>
+
 namespace {
+template <unsigned kinds> blanked keep_model(std::string_view input) {
+  return run_switch_machine<switch_machine_c99_keep<kinds>>(input);
+}
+
+constexpr unsigned code = kind_code, comments = kind_comments, strings = kind_strings;
+
+// The default view first, judged by the default machine itself; then each
+// further view by the kinds it keeps. A view that blanks code, but for
+// comments and strings, makes text of what was not: a quote blanked, the
+// contents of its literal read again as code.
 const test_view views[] = {
-    {"default",
-     "",
-     {state_rows, held_bytes},
-     run_switch_machine<switch_machine_c99>,
-     true,
-     false,
-     true},
-    {"comments_only", "--comments-only", comments_only_table,
-     run_switch_machine<switch_machine_c99_comments_only>, false, true, true},
-    // A blanked literal that a backslash carried over a line feed ends at
-    // that line feed when read again.
-    {"blank_literals", "--blank-literals", blank_literals_table,
-     run_switch_machine<switch_machine_c99_blank_literals>, false, false, false},
+    {"default", "", view_tables[code | strings], run_switch_machine<switch_machine_c99>,
+     code | strings, true},
+    {"comments", "--keep=comments", view_tables[comments], keep_model<comments>, comments, true},
+    {"code", "--keep=code", view_tables[code], keep_model<code>, code, true},
+    {"strings", "--keep=strings", view_tables[strings], keep_model<strings>, strings, false},
+    {"comments_strings", "--keep=comments,strings", view_tables[comments | strings],
+     keep_model<comments | strings>, comments | strings, false},
+    {"code_comments", "--keep=code,comments", view_tables[code | comments],
+     keep_model<code | comments>, code | comments, true},
+    {"everything", "--keep=code,comments,strings", view_tables[every_kind], keep_model<every_kind>,
+     every_kind, true},
 };
 
 constexpr bool is_blank(int byte) {
@@ -30,36 +39,47 @@ constexpr bool is_blank(int byte) {
 
 const std::span<const test_view> test_views = views;
 
-// Judged from the default machine's states alone, not from the views'
-// models: every view is as long as the input read; each byte that is not
-// blank is written as it stands by exactly one of the default view and the
-// comments view, but for a held "/" before a byte below 0x20, which both
-// write; and the code view is the default view but for what stands between
-// a literal's quotes, which it blanks.
+// Judged from the default machine's states and kinds alone, not from the
+// views' models: every view is as long as the input read; each byte that is
+// not blank is written as it stands by exactly one of the one-kind views,
+// but for a literal's backslash, which the code view keeps too, and a held
+// "/" before a byte below 0x20, which all three write; every view of
+// several kinds is the merge of its kinds' one-kind views; the view of every
+// kind is the input; and the kinds' model of the default view is the
+// default machine.
 std::string views_disagreement(std::string_view input) {
   const blanked states = run_switch_machine<switch_machine_c99>(input);
-  const std::string code = run_in_process(input, views[0].table).output;
-  const std::string comments = run_in_process(input, views[1].table).output;
-  const std::string literals = run_in_process(input, views[2].table).output;
-  for (const std::string *view : {&code, &comments, &literals})
-    if (view->size() != states.read) return "a view is not as long as the input read";
+  if (keep_model<default_kinds>(input).output != states.output)
+    return "the kinds' model of the default view is not the default machine";
+  std::array<std::string, every_kind + 1> out;
+  for (unsigned kinds = 1; kinds <= every_kind; ++kinds) {
+    out[kinds] = run_in_process(input, view_tables[kinds]).output;
+    if (out[kinds].size() != states.read)
+      return "view " + std::to_string(kinds) + " is not as long as the input read";
+  }
+  if (out[every_kind] != input.substr(0, states.read)) return "the view of every kind changed";
   for (std::size_t i = 0; i < states.read; ++i) {
-    const int byte = static_cast<unsigned char>(input[i]);
+    const char c = input[i];
+    const int byte = static_cast<unsigned char>(c);
     const std::string at = " at byte " + std::to_string(i);
-    const int now = states.state_before[i];
     if (!is_blank(byte)) {
-      const int kept = (code[i] == input[i]) + (comments[i] == input[i]);
-      const bool held_before_control = byte == '/' && now == switch_machine_c99::text &&
+      const int kept = (out[code][i] == c) + (out[comments][i] == c) + (out[strings][i] == c);
+      const bool held_before_control = byte == '/' && states.kinds[i] == kind_code &&
+                                       states.state_before[i] == switch_machine_c99::text &&
                                        i + 1 < states.read &&
                                        static_cast<unsigned char>(input[i + 1]) < 0x20;
-      if (kept != (held_before_control ? 2 : 1))
-        return "kept by " + std::to_string(kept) + " of the default and comments views" + at;
+      const bool literal_backslash = byte == '\\' && states.kinds[i] == kind_strings;
+      const int expected = held_before_control ? 3 : literal_backslash ? 2 : 1;
+      if (kept != expected)
+        return "kept by " + std::to_string(kept) + " of the one-kind views" + at;
     }
-    const bool contents = switch_machine_c99::is_literal(now) &&
-                          !switch_machine_c99_blank_literals::is_closing_quote(now, byte);
-    if (literals[i] != (contents ? static_cast<char>(blank_of(byte)) : code[i]))
-      return std::string("the code view ") + (contents ? "kept a literal's contents" : "differs") +
-             at;
+    for (unsigned kinds = 1; kinds <= every_kind; ++kinds) {
+      bool kept = false;
+      for (const unsigned kind : {code, comments, strings})
+        kept = kept || ((kinds & kind) != 0 && out[kind][i] == c);
+      if (out[kinds][i] != (kept ? c : static_cast<char>(blank_of(byte))))
+        return "view " + std::to_string(kinds) + " is not the merge of its kinds" + at;
+    }
   }
   return "";
 }

@@ -18,6 +18,7 @@ struct switch_machine {
   };
 
   static constexpr bool is_comment(int now) { return now == comment || now == comment_star; }
+  static constexpr bool is_literal(int now) { return now >= char_constant; }
 
   // What a "/" still held at the end of the run comes out as.
   static constexpr char held_byte = '/';

@@ -33,12 +33,7 @@ struct switch_machine_c99 {
 
   static constexpr bool is_literal(int now) { return now >= char_constant && now <= string_escape; }
 
-  // With `blank_contents`, what stands between a literal's quotes is blanked,
-  // as the code view has it; the quotes, and a line feed that ends a
-  // literal, stay.
-  template <class put_fn, bool blank_contents = false>
-  static constexpr int step(int now, int byte, put_fn &&put) {
-    const auto inside = [](int b) { return blank_contents ? blank_of(b) : b; };
+  template <class put_fn> static constexpr int step(int now, int byte, put_fn &&put) {
     switch (now) {
     case text:
     case comment:
@@ -51,16 +46,16 @@ struct switch_machine_c99 {
       put(byte);
       return byte == '\'' ? char_constant : byte == '"' ? string_literal : text;
     case char_constant:
-      put(byte == '\'' ? byte : inside(byte));
+      put(byte);
       return byte == '\'' || byte == '\n' ? text : byte == '\\' ? char_escape : char_constant;
     case char_escape:
-      put(inside(byte));
+      put(byte);
       return byte == '\r' ? char_escape : char_constant;
     case string_literal:
-      put(byte == '"' ? byte : inside(byte));
+      put(byte);
       return byte == '"' || byte == '\n' ? text : byte == '\\' ? string_escape : string_literal;
     case string_escape:
-      put(inside(byte));
+      put(byte);
       return byte == '\r' ? string_escape : string_literal;
     case line_comment:
       if (byte == '\n') return put(byte), text;

@@ -1,43 +1,39 @@
-// cblank99's further views written out by hand: the moves of its default
-// machine, with what each view writes decided here, from what the views are
-// meant to show and not from their rows: the judges of the interpreter on
-// those tables. Nothing here may use the interpreter or read the rows.
+// cblank99's views written out by hand: the moves of its default machine,
+// with what a view writes decided from each byte's kind of text alone, as
+// the views are meant to be and not as their rows have it: the judge of the
+// interpreter on those tables. Nothing here may use the interpreter or read
+// the rows.
 #pragma once
 
 #include "blanked.h"
 #include "switch_machine_c99.h"
 
-// Comments only: a comment's bytes as they stand, all else blanked. A held
-// "/" that opens no comment is blanked too, but for one before a byte below
-// 0x20, which the rows can only write as "/".
-struct switch_machine_c99_comments_only : switch_machine_c99 {
-  static constexpr char held_byte = ' ';
+// What the view that keeps the kinds of text in `kinds` writes for a byte of
+// `kind`: the byte itself, or its blank. A backslash between a literal's
+// quotes stays wherever code does, so that the literal stays one.
+constexpr int kept_or_blanked(unsigned kinds, unsigned kind, int byte) {
+  const bool kept =
+      (kinds & kind) != 0 || (kind == kind_strings && byte == '\\' && (kinds & kind_code) != 0);
+  return kept ? byte : blank_of(byte);
+}
+
+// The view that keeps `kinds`, a set of text_kind.
+template <unsigned kinds> struct switch_machine_c99_keep : switch_machine_c99 {
+  // A "/" still held at the end is code.
+  static constexpr char held_byte = static_cast<char>(kept_or_blanked(kinds, kind_code, '/'));
 
   template <class put_fn> static constexpr int step(int now, int byte, put_fn &&put) {
     const int next = switch_machine_c99::step(now, byte, [](int) {});
-    if (now == held_slash && is_comment(next)) {
-      put('/');
-      put(byte);
-    } else if (now == held_slash) {
-      put(byte < 0x20 ? '/' : ' ');
-      put(blank_of(byte));
-    } else if (is_comment(now)) {
-      put(byte);
-    } else if (next != held_slash) {
-      put(blank_of(byte));
+    if (next == held_slash) return next; // written with the next byte
+    if (now == held_slash) {
+      // The held "/" is of the kind of what it begins. Blanked as code before
+      // a byte below 0x20, it is written as it stands: no action of the
+      // notation writes a space then.
+      const unsigned slash = is_comment(next) ? kind_comments : kind_code;
+      const bool departs = slash == kind_code && byte < 0x20 && (kinds & kind_code) == 0;
+      put(departs ? '/' : kept_or_blanked(kinds, slash, '/'));
     }
+    put(kept_or_blanked(kinds, kind_of<switch_machine_c99>(now, next), byte));
     return next;
-  }
-};
-
-// Code only: the default view, with what stands between a literal's quotes
-// blanked, escapes included.
-struct switch_machine_c99_blank_literals : switch_machine_c99 {
-  static constexpr bool is_closing_quote(int now, int byte) {
-    return (now == char_constant && byte == '\'') || (now == string_literal && byte == '"');
-  }
-
-  template <class put_fn> static constexpr int step(int now, int byte, put_fn &&put) {
-    return switch_machine_c99::step<put_fn &, true>(now, byte, put);
   }
 };

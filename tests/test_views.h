@@ -14,9 +14,8 @@ struct test_view {
   const char *option; // the program's option that chooses it, or "" for none
   state_table table;
   blanked (*model)(std::string_view input);
-  bool keeps_code;     // every byte outside comments is written as it stands
-  bool keeps_comments; // every byte of a comment is written as it stands
-  bool idempotent;     // running it on its own output changes nothing
+  unsigned kinds;  // the kinds of text it writes as they stand, a set of text_kind
+  bool idempotent; // running it on its own output changes nothing
 };
 
 // The first is the program's default view.
