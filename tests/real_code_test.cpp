@@ -188,9 +188,9 @@ TEST(real_code, system_headers_keep_the_properties_across_views) {
   for (const std::string &failure : failures) ADD_FAILURE() << failure;
 }
 
-// The tokens a compiler sees, white space folded to single spaces; with
-// `keep_comments`, the comments stay in as the compiler found them.
-std::string compiler_tokens(const std::string &text, bool cplusplus, bool keep_comments) {
+// What a compiler writes of `text` with its comments dropped, or with
+// `keep_comments` kept as it found them.
+std::string compiler_output(const std::string &text, bool cplusplus, bool keep_comments) {
   const std::string command = std::string("exec gcc -fpreprocessed -E -P -w") +
                               (keep_comments ? " -C" : "") + (cplusplus ? " -x c++ -" : " -x c -");
   // On a loaded machine, and under emulation, a run can be starved; it is
@@ -200,8 +200,13 @@ std::string compiler_tokens(const std::string &text, bool cplusplus, bool keep_c
     run = run_program("/bin/sh", {.args = {"-c", command}, .input = text});
     if (!run.timed_out && run.signal == 0 && !run.output.empty()) break;
   }
+  return run.output;
+}
+
+// Tokens, white space folded to single spaces.
+std::string folded(const std::string &output) {
   std::string tokens;
-  for (const char c : run.output) {
+  for (const char c : output) {
     const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
     if (!space)
       tokens.push_back(c);
@@ -210,6 +215,84 @@ std::string compiler_tokens(const std::string &text, bool cplusplus, bool keep_c
   }
   while (!tokens.empty() && tokens.back() == ' ') tokens.pop_back();
   return tokens;
+}
+
+std::string compiler_tokens(const std::string &text, bool cplusplus, bool keep_comments) {
+  return folded(compiler_output(text, cplusplus, keep_comments));
+}
+
+constexpr bool is_identifier_char(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// What a compiler wrote, comments gone, with what stands between each
+// literal's quotes turned into spaces but for its backslashes: the literals
+// found as a compiler finds them, here and not by the machine's rules. Where
+// the machine reads the text otherwise, by its documented rules, `limits`
+// names how.
+std::string literals_blanked(std::string text, bool cplusplus, std::set<std::string> &limits) {
+  std::size_t i = 0;
+  const auto blank_to = [&](std::size_t end) {
+    for (; i < end; ++i)
+      if (text[i] != '\\' && text[i] != '\n') text[i] = ' ';
+  };
+  while (i < text.size()) {
+    const char c = text[i];
+    const bool starts_number =
+        (c >= '0' && c <= '9') && (i == 0 || !is_identifier_char(text[i - 1]));
+    if (starts_number) {
+      // A number runs on through letters, digits, dots, and in C++ a quote
+      // between two of them: a digit separator.
+      for (++i; i < text.size(); ++i) {
+        if (cplusplus && text[i] == '\'' && i + 1 < text.size() &&
+            is_identifier_char(text[i + 1])) {
+          limits.insert("a digit separator");
+          continue;
+        }
+        if (!is_identifier_char(text[i]) && text[i] != '.') break;
+      }
+      continue;
+    }
+    if (c == '<' && text.compare(i == 0 ? 0 : text.rfind('\n', i) + 1, 1, "#") == 0 &&
+        text.find("include", text.rfind('\n', i) + 1) < i) {
+      // A header name: its quotes, if any, open nothing.
+      const std::size_t end = text.find_first_of(">\n", i);
+      if (text.find_first_of("'\"", i) < end) limits.insert("a quote in a header name");
+      i = end == std::string::npos ? text.size() : end;
+      continue;
+    }
+    if (c != '"' && c != '\'') {
+      ++i;
+      continue;
+    }
+    if (c == '"' && cplusplus && i > 0 && text[i - 1] == 'R') {
+      // A raw string: its contents run to ")delimiter\"", quotes and all.
+      const std::size_t open = text.find('(', i);
+      const std::string close = ")" + text.substr(i + 1, open - i - 1) + "\"";
+      const std::size_t end = open == std::string::npos ? open : text.find(close, open);
+      if (end != std::string::npos) {
+        limits.insert("a raw string literal");
+        ++i;
+        blank_to(end + close.size() - 1);
+        ++i;
+        continue;
+      }
+    }
+    // An ordinary literal ends at its closing quote; one that meets the end
+    // of its line first is no literal to a compiler, but a lone quote.
+    std::size_t end = i + 1;
+    while (end < text.size() && text[end] != c && text[end] != '\n')
+      end += text[end] == '\\' ? 2 : 1;
+    if (end >= text.size() || text[end] != c) {
+      limits.insert("a quote that closes no literal on its line");
+      ++i;
+      continue;
+    }
+    ++i;
+    blank_to(end);
+    ++i;
+  }
+  return text;
 }
 
 bool is_header(const std::filesystem::path &file) {
@@ -270,6 +353,71 @@ TEST(real_code, headers_keep_their_tokens) {
   std::cout << "\n";
   if (std::getenv("CBLANK_LIST_FILES") != nullptr)
     for (const std::string &line : explained) std::cout << "  " << line << "\n";
+  for (const std::string &failure : failures) ADD_FAILURE() << failure;
+}
+
+} // namespace
+
+namespace {
+
+// In the views that keep code and blank strings, each literal stays one
+// literal, its backslashes in place: a compiler sees the input's tokens with
+// the literals' contents blanked. Where they differ, a documented limit of
+// the machine must be met in the file.
+TEST(real_code, headers_keep_their_tokens_with_literals_blanked) {
+  if (!std::filesystem::is_directory(system_headers) ||
+      std::system("gcc --version >/dev/null 2>&1") != 0 ||
+      std::system("g++ --version >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "needs " << system_headers << ", gcc and g++";
+  std::vector<const test_view *> views;
+  for (const test_view &view : test_views)
+    if ((view.kinds & kind_code) != 0 && (view.kinds & kind_strings) == 0) views.push_back(&view);
+  if (views.empty()) GTEST_SKIP() << "this program has no view that blanks strings alone";
+  std::vector<std::filesystem::path> headers;
+  for (const std::filesystem::path &file : files_below(system_headers))
+    if (is_header(file)) headers.push_back(file);
+  std::mutex lock;
+  std::map<std::string, std::size_t> reasons;
+  std::size_t explained = 0;
+  const std::vector<std::string> failures =
+      check_each(headers, [&](const std::filesystem::path &file) {
+        const std::string input = read_file(file);
+        const bool cplusplus = is_cplusplus(file);
+        std::set<std::string> limits;
+        const std::string expected =
+            folded(literals_blanked(compiler_output(input, cplusplus, false), cplusplus, limits));
+        std::string report;
+        bool differs = false;
+        for (const test_view *view : views) {
+          // Comments the view keeps are dropped by the compiler; those it
+          // blanks must be gone, which -C shows.
+          const bool blanks_comments = (view->kinds & kind_comments) == 0;
+          const std::string seen = compiler_tokens(run_in_process(input, view->table).output,
+                                                   cplusplus, blanks_comments);
+          if (seen == expected) continue;
+          differs = true;
+          if (!limits.empty()) continue;
+          const std::size_t at =
+              std::mismatch(expected.begin(), expected.end(), seen.begin(), seen.end()).first -
+              expected.begin();
+          const std::size_t from = at < 100 ? 0 : at - 100;
+          report += file.string() + ", " + view->name +
+                    " view: tokens differ, for no documented reason, at token byte " +
+                    std::to_string(at) + ":\n  compiler: " + expected.substr(from, 200) +
+                    "\n  machine:  " + seen.substr(from, 200) + "\n";
+        }
+        if (differs && !limits.empty()) {
+          const std::lock_guard<std::mutex> hold(lock);
+          ++explained;
+          for (const std::string &limit : limits) ++reasons[limit];
+        }
+        return report;
+      });
+  std::cout << "compared the tokens of " << headers.size() << " headers" << sample_note()
+            << " through " << views.size() << " views; " << explained
+            << " differ, each holding a documented limit";
+  for (const auto &[limit, count] : reasons) std::cout << "\n  " << count << " with: " << limit;
+  std::cout << "\n";
   for (const std::string &failure : failures) ADD_FAILURE() << failure;
 }
 
