@@ -88,6 +88,12 @@ constexpr step_case step_cases[] = {
      "q", 5},
     {"entry_past_sixty_four_characters",
      "a-----------------------------------------------------------------1b2 .|7", 'q', "q", 7},
+    // A run of spaces across the first chunk's end carries on into the next.
+    {"spaces_across_the_sixteenth_character_before_the_key", "a0b0c0d0e0f0g0  x1.2", 'x', "", 1},
+    // Past what the masks cover, the plain scan starts again from the row's
+    // start: character 64 here lies inside an entry, and is filler.
+    {"character_sixty_four_inside_an_entry",
+     "a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0qzw|1.2", 'w', "", 2},
     {"control_key_past_sixty_four_characters",
      "a-----------------------------------------------------------------1\t}|2.{{3", '\t', "/\t",
      2},
@@ -130,7 +136,7 @@ class row_step : public testing::TestWithParam<std::tuple<scan_path, step_case>>
 
 TEST_P(row_step, writes_and_yields) {
   const auto &[path, c] = GetParam();
-  if (fastest_scan(path) != path)
+  if (!scan_runs_here(path))
     GTEST_SKIP() << "this processor or build has no " << scan_name(path) << " scan";
   const auto [written, next] = step(path, c.row, c.byte);
   EXPECT_EQ(written, c.written);
