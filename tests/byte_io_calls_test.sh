@@ -7,15 +7,17 @@ set -eu
 nm=$1
 shift
 for program; do
-  # A Windows program, linked statically, names its imports among its symbols.
+  # A Windows program, linked statically, names its imports among its
+  # symbols, where the C runtime's own printf imports fputc.
   if [ "$(head -c 2 "$program")" = MZ ]; then
     symbols=$("$nm" "$program")
+    calls='__imp_(getc|putc)$'
   else
     symbols=$("$nm" -D --undefined-only "$program")
+    calls=' (_IO_)?f?(getc|putc)(@.*)?$'
   fi
   [ -n "$symbols" ] || { echo "$program: no symbols"; exit 1; }
-  locking=$(printf '%s\n' "$symbols" |
-    grep -E '(^|[ _])(_IO_)?f?(getc|putc)(@.*)?$' | grep -Ev 'unlocked|nolock' || true)
+  locking=$(printf '%s\n' "$symbols" | grep -E "$calls" || true)
   [ -z "$locking" ] || { echo "$program takes a locking call: $locking"; exit 1; }
 done
 echo "the programs take no locking byte call"
