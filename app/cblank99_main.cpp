@@ -4,10 +4,12 @@
 #include "byte_io.h"
 #include "c99_views.h"
 #include "diagnostics.h"
+#include "file_names.h"
 #include "filter_stream.h"
 #include "same_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,7 +67,7 @@ const option long_options[] = {
 };
 
 [[noreturn]] void usage_error(const char *what, const char *name) {
-  (void)std::fprintf(stderr, "%s: %s '%s'; try '%s --help'\n", program, what, name, program);
+  diagnose("%s: %s '%s'; try '%s --help'\n", program, what, name, program);
   std::exit(status_usage);
 }
 
@@ -99,8 +101,8 @@ struct view_choice {
 };
 
 [[noreturn]] void kinds_error(const char *what, int length, const char *word, const char *list) {
-  (void)std::fprintf(stderr, "%s: %s '%.*s' in '--keep=%s'; try '%s --help'\n", program, what,
-                     length, word, list, program);
+  diagnose("%s: %s '%.*s' in '--keep=%s'; try '%s --help'\n", program, what, length, word, list,
+           program);
   std::exit(status_usage);
 }
 
@@ -136,8 +138,8 @@ void choose_view(int code, view_choice &chosen) {
   else
     named = {kind_code, "--blank-literals"};
   if (chosen.option != nullptr && chosen.kinds != named.kinds) {
-    (void)std::fprintf(stderr, "%s: %s%s and %s%s cannot be given together; try '%s --help'\n",
-                       program, chosen.option, chosen.list, named.option, named.list, program);
+    diagnose("%s: %s%s and %s%s cannot be given together; try '%s --help'\n", program,
+             chosen.option, chosen.list, named.option, named.list, program);
     std::exit(status_usage);
   }
   chosen = named;
@@ -167,16 +169,16 @@ const char *read_options(int argc, char **argv) {
 
 // Opening the output empties it, so an input that is that same file would be
 // lost before it was read: then nothing is opened, and the run ends there.
-void open_output(const char *output, int argc, char **argv) {
-  for (int i = optind; i < argc; ++i) {
-    if (std::strcmp(argv[i], "-") != 0 && same_file(argv[i], output)) {
-      (void)std::fprintf(stderr, "%s: %s: is also the output; nothing was written\n", program,
-                         argv[i]);
+void open_output(const char *output, const input_list &inputs) {
+  for (int i = 0; i < inputs.count; ++i) {
+    const input_name &input = inputs.names[i];
+    if (!input.unmatched && std::strcmp(input.name, "-") != 0 && same_file(input.name, output)) {
+      diagnose("%s: %s: is also the output; nothing was written\n", program, input.name);
       std::exit(status_failure);
     }
   }
   // In binary mode, as standard output is.
-  if (std::freopen(output, "wb", stdout) == nullptr) std::exit(report(program, output, errno));
+  if (!open_output_file(output)) std::exit(report(program, output, errno));
 }
 
 // A failed write ends the program: what is still buffered could only fail
@@ -185,23 +187,47 @@ void open_output(const char *output, int argc, char **argv) {
   std::_Exit(report(program, "write error", error));
 }
 
+// Whether `in` begins with a UTF-16 byte-order mark, FF FE or FE FF: text
+// that is no C as bytes, every other byte a NUL. What it read to tell is
+// put back, but for a first byte that begins no mark, which it hands to
+// the machine, as the loop would have; `read` counts it.
+bool begins_as_utf16(std::FILE *in, std::uintmax_t &read) {
+  read = 0;
+  const int first = get_byte(in);
+  if (first != 0xFF && first != 0xFE) {
+    if (first != EOF) (void)std::ungetc(first, in);
+    return false;
+  }
+  const int second = get_byte(in);
+  if (second == (first ^ 1)) return true;
+  if (second != EOF) (void)std::ungetc(second, in);
+  filter_state = filter_byte(filter_table.rows[filter_state], first);
+  read = 1;
+  return false;
+}
+
 // Blanks one input, "-" standard input, from state 0 to its end. False
 // when it could not be opened or read whole.
 bool blank(const char *name) {
   const bool standard_input = std::strcmp(name, "-") == 0;
-  std::FILE *const in = standard_input ? stdin : std::fopen(name, "rb");
+  std::FILE *const in = standard_input ? stdin : open_input(name);
   if (in == nullptr) return report(program, name, errno) == 0;
   if (!standard_input) use_large_input_buffer(in);
   filter_state = 0;
-  const int end = filter_stream(in);
+  std::uintmax_t read = 0;
+  const bool utf16 = begins_as_utf16(in, read);
+  const int end = utf16 || std::ferror(in) ? -1 : filter_stream(in);
   const int error = errno;
   if (std::ferror(stdout)) write_failed(error);
   bool whole = true;
   if (std::ferror(in)) {
     whole = report(program, name, error) == 0;
+  } else if (utf16) {
+    diagnose("%s: %s: UTF-16 text, which is not read; save it as UTF-8\n", program, name);
+    whole = false;
   } else if (end == 0) {
-    (void)std::fprintf(stderr, "%s: %s: a NUL byte at offset %llu; the rest was not read\n",
-                       program, name, static_cast<unsigned long long>(filter_bytes_read));
+    diagnose("%s: %s: a NUL byte at offset %llu; the rest was not read\n", program, name,
+             static_cast<unsigned long long>(read + filter_bytes_read));
     whole = false;
   }
   if (standard_input)
@@ -211,21 +237,50 @@ bool blank(const char *name) {
   return whole;
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
+int run(int argc, char **argv) {
 #ifdef _WIN32
   // Bytes in, bytes out: no CR LF made of a line feed, nor an end at Ctrl-Z;
   // and its diagnostics the same bytes as on any other system.
   (void)_setmode(_fileno(stdin), _O_BINARY);
   (void)_setmode(_fileno(stdout), _O_BINARY);
   (void)_setmode(_fileno(stderr), _O_BINARY);
+  // "/?" asks for the help, as it does of Windows programs.
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+    if (std::strcmp(argv[i], "/?") == 0) answer(usage);
 #endif
-  if (const char *output = read_options(argc, argv)) open_output(output, argc, argv);
+  const char *const output = read_options(argc, argv);
+  const input_list inputs = input_names(argv + optind, argc - optind);
+  if (output != nullptr) open_output(output, inputs);
   use_large_buffers();
   bool whole = true;
-  if (optind == argc) whole = blank("-");
-  for (int i = optind; i < argc; ++i) whole = blank(argv[i]) && whole;
+  if (inputs.count == 0) whole = blank("-");
+  for (int i = 0; i < inputs.count; ++i) {
+    const input_name &input = inputs.names[i];
+    if (input.unmatched) {
+      diagnose("%s: %s: no file matches\n", program, input.name);
+      whole = false;
+    } else {
+      whole = blank(input.name) && whole;
+    }
+  }
   if (std::fflush(stdout) != 0 || std::fclose(stdout) != 0) write_failed(errno);
   return whole ? 0 : status_failure;
 }
+
+} // namespace
+
+#ifdef _WIN32
+// The command line in wide characters, made UTF-8, so that every name
+// reaches the program whole.
+int wmain(int argc, wchar_t **wide_argv) {
+  auto **argv =
+      static_cast<char **>(name_memory(sizeof(char *) * (static_cast<std::size_t>(argc) + 1)));
+  for (int i = 0; i < argc; ++i) argv[i] = utf8_of(wide_argv[i]);
+  argv[argc] = nullptr;
+  return run(argc, argv);
+}
+#else
+int main(int argc, char **argv) {
+  return run(argc, argv);
+}
+#endif

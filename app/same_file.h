@@ -4,6 +4,8 @@
 #pragma once
 
 #ifdef _WIN32
+#include "file_names.h"
+
 #include <windows.h>
 
 inline bool same_file(const char *a, const char *b) {
@@ -11,9 +13,10 @@ inline bool same_file(const char *a, const char *b) {
   const char *names[2] = {a, b};
   for (int i = 0; i < 2; ++i) {
     // No access asked: only the file's identity is read.
-    const HANDLE file =
-        CreateFileA(names[i], 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    wchar_t *const wide = wide_of(names[i]);
+    const HANDLE file = CreateFileW(wide, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    std::free(wide);
     if (file == INVALID_HANDLE_VALUE) return false;
     const bool known = GetFileInformationByHandle(file, &info[i]) != 0;
     CloseHandle(file);

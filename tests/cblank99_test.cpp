@@ -11,6 +11,16 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 using namespace std::string_literals;
 
 namespace {
@@ -149,7 +159,21 @@ const std::pair<const char *, std::string> files[] = {
     {"-x", "y/*z*/"},
     {"kept.c", "int k; /* k */\n"},
     {"longer.c", "a file longer than its blanked input\n"},
+    {"-", "a file named -\n"},
+    {"utf16le.c", "\xff\xfe/\0*\0"s},
+    {"utf16be.c", "\xfe\xff\0/\0*"s},
+    {"high.c", "\xff/*x*/\xfe"},
+    {"w/b.c", "b/*b*/\n"},
+    {"w/a.c", "a/*a*/\n"},
+    {"w/ab.h", "h/*h*/\n"},
+    {"\xce\xa9mega.c", "omega /* \xce\xa9 */\n"},
+    {"\xe6\x97\xa5\xe6\x9c\xac.c", "nihon // \xe6\x97\xa5\xe6\x9c\xac\n"},
 };
+
+// A file name in UTF-8, as the tests write them, on every system.
+std::filesystem::path path_of(const std::string &name) {
+  return std::u8string(name.begin(), name.end());
+}
 const std::string big(1 << 20, 'x'); // more than the output buffer holds
 
 struct front_end_case {
@@ -340,6 +364,114 @@ const front_end_case front_end_cases[] = {
      "",
      "cblank99: --keep=comments and --blank-literals cannot be given together" + try_help,
      2},
+    {"output_spelled_another_way_is_left_alone",
+     {"-o", "kept.c", "./kept.c"},
+     "",
+     "",
+     "cblank99: ./kept.c: is also the output; nothing was written\n",
+     1,
+     {},
+     "kept.c",
+     "int k; /* k */\n"},
+    {"output_by_its_absolute_path_is_left_alone",
+     {"-o", "@/kept.c", "star.c", "kept.c"},
+     "",
+     "",
+     "cblank99: kept.c: is also the output; nothing was written\n",
+     1,
+     {},
+     "kept.c",
+     "int k; /* k */\n"},
+    {"output_through_a_hard_link_is_left_alone",
+     {"-o", "kept.c", "star.c", "kept_link.c"},
+     "",
+     "",
+     "cblank99: kept_link.c: is also the output; nothing was written\n",
+     1,
+     {},
+     "kept.c",
+     "int k; /* k */\n"},
+    {"output_first_among_the_files_is_left_alone",
+     {"-o", "kept.c", "kept.c", "star.c"},
+     "",
+     "",
+     "cblank99: kept.c: is also the output; nothing was written\n",
+     1,
+     {},
+     "kept.c",
+     "int k; /* k */\n"},
+    // "-" reads standard input, whatever file of that name there is.
+    {"output_to_a_file_named_dash", {"-o", "-", "-"}, "x/*y*/", "", "", 0, {}, "-", "x     "},
+    {"nul_byte_offset_counts_from_its_own_file",
+     {"code.c", "cut.c"},
+     "",
+     "int b;     \na",
+     "cblank99: cut.c: a NUL byte at offset 1; the rest was not read\n",
+     1},
+    {"utf16_is_named_and_the_next_file_read",
+     {"utf16le.c", "code.c", "utf16be.c"},
+     "",
+     "int b;     \n",
+     "cblank99: utf16le.c: UTF-16 text, which is not read; save it as UTF-8\n"
+     "cblank99: utf16be.c: UTF-16 text, which is not read; save it as UTF-8\n",
+     1},
+    {"utf16_on_standard_input",
+     {},
+     "\xff\xfe/\0*\0"s,
+     "",
+     "cblank99: -: UTF-16 text, which is not read; save it as UTF-8\n",
+     1},
+    {"high_bytes_that_begin_no_mark_are_text", {"high.c"}, "", "\xff     \xfe", "", 0},
+    {"high_byte_then_nul_offset",
+     {},
+     "\xff\0x"s,
+     "\xff",
+     "cblank99: -: a NUL byte at offset 1; the rest was not read\n",
+     1},
+    {"high_byte_first_in_the_comments_view", {"--keep=comments", "high.c"}, "", " /*x*/ ", "", 0},
+    {"names_outside_the_ansi_code_page",
+     {"\xce\xa9mega.c", "\xe6\x97\xa5\xe6\x9c\xac.c"},
+     "",
+     "omega         \nnihon          \n",
+     "",
+     0},
+    {"help_given_an_argument",
+     {"--help=x"},
+     "",
+     "",
+     "cblank99: no argument is allowed for '--help=x'" + try_help,
+     2},
+    {"short_options_run_together", {"-xy"}, "", "", "cblank99: invalid option '-x'" + try_help, 2},
+#ifdef _WIN32
+    // Windows programs expand their own wildcards, and take "/?" for help.
+    {"wildcard_matches_in_order_of_their_names", {"w\\*.c"}, "", "a     \nb     \n", "", 0},
+    {"wildcard_with_a_question_mark", {"w/?.?", "w/a?.h"}, "", "a     \nb     \nh     \n", "", 0},
+    {"wildcard_that_matches_nothing_is_named",
+     {"nomatch*.c", "star.c"},
+     "",
+     "*p;\n",
+     "cblank99: nomatch*.c: no file matches\n",
+     1},
+    {"output_among_the_matches_is_left_alone",
+     {"-o", "w/b.c", "w/*.c"},
+     "",
+     "",
+     "cblank99: w/b.c: is also the output; nothing was written\n",
+     1,
+     {},
+     "w/b.c",
+     "b/*b*/\n"},
+    {"slash_question_mark_shows_the_help", {"/?"}, "", "", "", 0},
+#else
+    // The shell expands wildcards here; a name that holds one is a name.
+    {"wildcard_is_a_name", {"w/*.c"}, "", "", "cblank99: w/*.c: No such file or directory\n", 1},
+    {"slash_question_mark_is_a_name",
+     {"/?"},
+     "",
+     "",
+     "cblank99: /?: No such file or directory\n",
+     1},
+#endif
     {"two_views_at_once",
      {"--blank-literals", "--comments-only", "code.c"},
      "",
@@ -371,8 +503,11 @@ protected:
     folder = new std::filesystem::path;
     do *folder = testing::TempDir() + "cblank99_front_end." + std::to_string(random());
     while (!std::filesystem::create_directory(*folder));
-    for (const auto &[name, text] : files) std::ofstream(*folder / name, std::ios::binary) << text;
+    std::filesystem::create_directory(*folder / "w");
+    for (const auto &[name, text] : files)
+      std::ofstream(*folder / path_of(name), std::ios::binary) << text;
     std::ofstream(*folder / "big.c", std::ios::binary) << big;
+    std::filesystem::create_hard_link(*folder / "kept.c", *folder / "kept_link.c");
   }
   static void TearDownTestSuite() {
     std::filesystem::remove_all(*folder);
@@ -383,18 +518,32 @@ protected:
 
 std::filesystem::path *cblank99_front_end::folder = nullptr;
 
+// "@/" in a case stands for the folder's own path.
+std::string in_folder(std::string text, const std::filesystem::path &folder) {
+  for (std::size_t at; (at = text.find("@/")) != std::string::npos;)
+    text.replace(at, 2, folder.string() + "/");
+  return text;
+}
+
 TEST_P(cblank99_front_end, writes_reports_and_exits) {
   const front_end_case &c = GetParam();
+  std::vector<std::string> args;
+  for (const std::string &arg : c.args) args.push_back(in_folder(arg, *folder));
   const program_result result = run_program(
       CBLANK99_PATH,
-      {.args = c.args, .cwd = folder->string(), .input = c.input, .stdout_path = c.stdout_path});
-  if (c.args.size() > 0 && c.args[0] == "--help") {
+      {.args = args, .cwd = folder->string(), .input = c.input, .stdout_path = c.stdout_path});
+#ifdef _WIN32
+  const bool help = c.args.size() > 0 && (c.args[0] == "--help" || c.args[0] == "/?");
+#else
+  const bool help = c.args.size() > 0 && c.args[0] == "--help";
+#endif
+  if (help) {
     EXPECT_TRUE(result.output.starts_with("Usage: cblank99 [OPTION]... [FILE]...\n"))
         << result.output;
     EXPECT_EQ(result.output.find("int b;"), std::string::npos) << "a file was read";
   } else
     EXPECT_EQ(result.output, c.output);
-  EXPECT_EQ(result.errors, c.errors);
+  EXPECT_EQ(result.errors, in_folder(c.errors, *folder));
   EXPECT_EQ(result.status, c.status);
   if (c.file == nullptr) return;
   const std::filesystem::path file = *folder / c.file;
@@ -409,5 +558,109 @@ TEST_P(cblank99_front_end, writes_reports_and_exits) {
 
 INSTANTIATE_TEST_SUITE_P(cases, cblank99_front_end, testing::ValuesIn(front_end_cases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+// Two names of one file number on two devices: the same-file check of -o
+// must ask for both. /proc and /sys are the roots of two file systems, each
+// file number 1 on Linux; -o to a folder then fails to open it.
+TEST(cblank99_output, same_file_number_on_another_device_is_another_file) {
+  struct stat proc {};
+  struct stat sys {};
+  if (stat("/proc", &proc) != 0 || stat("/sys", &sys) != 0 || proc.st_ino != sys.st_ino ||
+      proc.st_dev == sys.st_dev)
+    GTEST_SKIP() << "no two files here share a file number across devices";
+  const program_result result = run_program(CBLANK99_PATH, {.args = {"-o", "/sys", "/proc"}});
+  EXPECT_EQ(result.errors, "cblank99: /sys: Is a directory\n");
+  EXPECT_EQ(result.status, 1);
+}
+
+// The programs as they run natively: an emulator opens files, and makes
+// system calls, of its own.
+#ifndef CBLANK_EMULATED
+// Each input file is closed once read: more files than the process may have
+// open at once are all read.
+TEST(cblank99_files, more_than_may_be_open_at_once_are_read) {
+  const std::filesystem::path folder = testing::TempDir();
+  const std::filesystem::path file = folder / "cblank99_open_files.c";
+  std::ofstream(file, std::ios::binary) << "a/*b*/\n";
+  std::vector<std::string> args = {"-c", "ulimit -n 12 && exec \"$0\" \"$@\"", CBLANK99_PATH};
+  std::string expected;
+  for (int i = 0; i < 24; ++i) {
+    args.push_back(file.string());
+    expected += "a     \n";
+  }
+  const program_result result = run_program("/bin/sh", {.args = args});
+  std::filesystem::remove(file);
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.output, expected);
+  EXPECT_EQ(result.status, 0);
+}
+
+// After a failed write the program ends at once, with nothing more written:
+// here the last byte of a step that wrote two lies buffered after the failed
+// one, and an exit that flushed it would write again after the report.
+TEST(cblank99_files, nothing_is_written_after_the_report) {
+  if (std::system("strace -V > /dev/null 2>&1") != 0) GTEST_SKIP() << "needs strace";
+  const std::filesystem::path folder = testing::TempDir();
+  const std::filesystem::path input = folder / "cblank99_full.c",
+                              log = folder / "cblank99_full.log";
+  std::ofstream(input, std::ios::binary) << std::string(1 << 16, 'x') + "/a";
+  const program_result result = run_program(
+      "/bin/sh",
+      {.args = {"-c", "exec strace -qq -e trace=write -o \"$1\" \"$0\" \"$2\" > /dev/full",
+                CBLANK99_PATH, log.string(), input.string()}});
+  std::ostringstream calls;
+  calls << std::ifstream(log).rdbuf();
+  std::filesystem::remove(input);
+  std::filesystem::remove(log);
+  EXPECT_EQ(result.errors, "cblank99: write error: No space left on device\n");
+  EXPECT_EQ(result.status, 1);
+  const std::string trace = calls.str();
+  const std::size_t report = trace.find("write(2, ");
+  ASSERT_NE(report, std::string::npos) << trace;
+  EXPECT_EQ(trace.find("write(1, ", report), std::string::npos) << trace;
+}
+#endif
+
+// "-" twice at a terminal: an end of the input there, a Ctrl-D at the start
+// of a line, ends that read alone, and the second "-" reads on, as cat does.
+TEST(cblank99_terminal, second_dash_reads_on_after_an_end) {
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  // Opened here, so that what is typed waits for the child.
+  const int input = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+  ASSERT_GE(input, 0);
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    dup2(input, 0);
+    dup2(out[1], 1);
+    close(out[0]);
+    execl(CBLANK99_PATH, CBLANK99_PATH, "-", "-", static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  close(input);
+  const std::string typed = "a/*b*/\n\x04" "c/*d*/\n\x04";
+  ASSERT_EQ(write(terminal, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  std::string output;
+  pollfd ready = {out[0], POLLIN, 0};
+  for (char buffer[256]; poll(&ready, 1, 30000) > 0;) {
+    const ssize_t n = read(out[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    output.append(buffer, static_cast<std::size_t>(n));
+  }
+  kill(child, SIGKILL); // should it wait still at the terminal
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(out[0]);
+  close(terminal);
+  EXPECT_EQ(output, "a     \nc     \n");
+}
+#endif
 
 } // namespace

@@ -102,6 +102,9 @@ void PrintTo(const failure_case &c, std::ostream *out) {
 }
 
 const std::string large_input(1 << 20, 'x');
+// The output buffer filled exactly, and then the last bytes, which stay
+// buffered when the write fails: the final flush must not report again.
+const std::string buffer_then_two(std::string(1 << 16, 'x') + "/a");
 
 const failure_case failure_cases[] = {
 #ifndef _WIN32
@@ -110,6 +113,9 @@ const failure_case failure_cases[] = {
      "write error: No space left on device\n"},
     {"long_output_to_a_full_device",
      {.input = large_input, .stdout_path = "/dev/full"},
+     "write error: No space left on device\n"},
+    {"output_buffer_filled_before_the_last_bytes",
+     {.input = buffer_then_two, .stdout_path = "/dev/full"},
      "write error: No space left on device\n"},
     {"output_closed", {.input = "a", .close_stdout = true}, "write error: Bad file descriptor\n"},
     {"empty_output_closed", {.close_stdout = true}, "write error: Bad file descriptor\n"},

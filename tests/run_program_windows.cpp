@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <windows.h>
 
@@ -38,6 +39,15 @@ void close(HANDLE &handle) {
   handle = nullptr;
 }
 
+// The names and arguments of the tests are UTF-8; Windows takes them wide.
+std::wstring wide(const std::string &text) {
+  std::wstring result(text.size() + 1, L'\0');
+  const int n = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, result.data(),
+                                    static_cast<int>(result.size()));
+  result.resize(n > 0 ? static_cast<std::size_t>(n - 1) : 0);
+  return result;
+}
+
 } // namespace
 
 program_result run_program(const std::string &path, const program_run &run) {
@@ -60,18 +70,20 @@ program_result run_program(const std::string &path, const program_run &run) {
     child_in = in_read;
     child_out = out_write;
     if (!run.stdin_path.empty())
-      child_in =
-          CreateFileA(run.stdin_path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                      &inherited, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+      child_in = CreateFileW(wide(run.stdin_path).c_str(), GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING,
+                             FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (!run.stdout_path.empty())
       child_out =
-          CreateFileA(run.stdout_path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                      &inherited, OPEN_EXISTING, 0, nullptr);
+          CreateFileW(wide(run.stdout_path).c_str(), GENERIC_WRITE,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr);
     must(child_in != INVALID_HANDLE_VALUE && child_out != INVALID_HANDLE_VALUE, "CreateFile");
 
     std::string command = quoted(path);
     for (const std::string &arg : run.args) command += ' ' + quoted(arg);
-    STARTUPINFOA startup = {};
+    std::wstring wide_command = wide(command);
+    const std::wstring cwd = wide(run.cwd);
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = run.close_stdin ? nullptr : child_in;
@@ -82,8 +94,8 @@ program_result run_program(const std::string &path, const program_run &run) {
     bool started = false;
     for (int tries = 0; !started && tries < 5; ++tries) {
       if (tries > 0) Sleep(200 * tries);
-      started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                               run.cwd.empty() ? nullptr : run.cwd.c_str(), &startup, &process);
+      started = CreateProcessW(nullptr, wide_command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                               run.cwd.empty() ? nullptr : cwd.c_str(), &startup, &process);
     }
     must(started, "CreateProcess");
     if (child_in != in_read) close(child_in);
