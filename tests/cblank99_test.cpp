@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -645,7 +647,8 @@ TEST(cblank99_terminal, second_dash_reads_on_after_an_end) {
   }
   close(out[1]);
   close(input);
-  const std::string typed = "a/*b*/\n\x04" "c/*d*/\n\x04";
+  const std::string typed = "a/*b*/\n\x04"
+                            "c/*d*/\n\x04";
   ASSERT_EQ(write(terminal, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
   std::string output;
   pollfd ready = {out[0], POLLIN, 0};
@@ -660,6 +663,39 @@ TEST(cblank99_terminal, second_dash_reads_on_after_an_end) {
   close(out[0]);
   close(terminal);
   EXPECT_EQ(output, "a     \nc     \n");
+}
+#endif
+
+#ifdef _WIN32
+std::wstring wide(const std::string &text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end())).wstring();
+}
+
+// Each program names itself, its purpose and its version, as Windows shows
+// them in a file's properties.
+TEST(windows_programs, carry_their_version) {
+  for (const std::string program : {CBLANK_PATH, CBLANK99_PATH}) {
+    const std::wstring path = wide(program);
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &handle);
+    ASSERT_GT(size, 0u) << program << " has no version resource";
+    std::vector<char> info(size);
+    ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, info.data()));
+    const auto value = [&](const wchar_t *name) {
+      wchar_t *text = nullptr;
+      UINT length = 0;
+      const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+      if (!VerQueryValueW(info.data(), key.c_str(), reinterpret_cast<void **>(&text), &length))
+        return std::wstring();
+      return std::wstring(text, length > 0 ? length - 1 : 0);
+    };
+    EXPECT_EQ(value(L"ProductName"), L"cblank") << program;
+    EXPECT_EQ(value(L"ProductVersion"), wide(CBLANK_VERSION)) << program;
+    EXPECT_EQ(value(L"FileVersion"), wide(CBLANK_VERSION)) << program;
+    EXPECT_TRUE(value(L"FileDescription").find(L"blank the comments of C source") !=
+                std::wstring::npos)
+        << program;
+  }
 }
 #endif
 
