@@ -90,6 +90,69 @@ TEST_P(cblank_filter, writes_and_exits) {
 
 INSTANTIATE_TEST_SUITE_P(cases, cblank_filter, testing::ValuesIn(filter_cases), case_name);
 
+// Input that reaches the program in pieces, as from a pipe whose writer
+// writes now and then: on Windows, text mode must read it as it reads the
+// whole, a CR LF split across two pieces and a Ctrl-Z in a later one
+// included. The output is the same bytes, each piece or not.
+struct piece_case {
+  const char *name;
+  std::string input;
+  std::vector<std::size_t> breaks;
+  std::string output;         // in bytes, as on POSIX
+  std::string windows_output; // through text mode
+};
+
+void PrintTo(const piece_case &c, std::ostream *out) {
+  *out << c.name;
+}
+
+const piece_case piece_cases[] = {
+    {"cr_lf_split_across_pieces", "a\r\nb", {2}, "a\r\nb", "a\r\nb"},
+    {"cr_lf_split_in_a_comment", "/*\r\n*/z", {3}, "  \r\n  z", "  \r\n  z"},
+    {"cr_at_a_piece_end_then_cr_lf", "x\r\r\ny", {2}, "x\r\r\ny", "x\r\r\ny"},
+    {"lone_cr_at_a_piece_end", "a\rb", {2}, "a\rb", "a\rb"},
+    {"ctrl_z_in_a_later_piece",
+     "a/*b*/\x1a"
+     "c",
+     {6},
+     "a     \x1a"
+     "c",
+     "a     "},
+    {"ctrl_z_after_a_cr_at_a_piece_end",
+     "a\r\x1a"
+     "b",
+     {2},
+     "a\r\x1a"
+     "b",
+     "a\r"},
+    {"many_small_pieces",
+     "p/\r\n*q*\r\n/r",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9},
+     "p/\r\n*q*\r\n/r",
+     "p/\r\n*q*\r\n/r"},
+};
+
+class cblank_pieces : public testing::TestWithParam<piece_case> {};
+
+TEST_P(cblank_pieces, read_as_the_whole) {
+  const piece_case &c = GetParam();
+#ifdef _WIN32
+  const std::string &expected = c.windows_output;
+#else
+  const std::string &expected = c.output;
+#endif
+  const program_result whole = run_program(CBLANK_PATH, {.input = c.input});
+  const program_result pieces =
+      run_program(CBLANK_PATH, {.input = c.input, .input_breaks = c.breaks});
+  EXPECT_EQ(whole.output, expected);
+  EXPECT_EQ(pieces.output, expected);
+  EXPECT_EQ(pieces.status, 255);
+  EXPECT_EQ(pieces.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, cblank_pieces, testing::ValuesIn(piece_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 struct failure_case {
   const char *name;
   program_run run;

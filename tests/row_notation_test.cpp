@@ -2,11 +2,13 @@
 // scan the build has.
 #include "filter.h"
 #include "scan_path_print.h"
+#include "scratch_file.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -118,7 +120,8 @@ std::pair<std::string, int> step(scan_path path, const char *row, int byte) {
   alignas(row_block) char block[row_block] = {};
   std::copy_n(row, std::char_traits<char>::length(row), block);
   std::fflush(stdout);
-  std::FILE *capture = std::tmpfile();
+  std::FILE *capture = scratch_file();
+  if (capture == nullptr) throw std::runtime_error("no scratch file");
   const int saved = dup(1);
   dup2(fileno(capture), 1);
   const int next = step_by(path, block, byte);

@@ -1,6 +1,7 @@
 #include "run_in_process.h"
 
 #include "filter_stream.h"
+#include "scratch_file.h"
 
 #include <cstdio>
 #include <mutex>
@@ -10,8 +11,8 @@
 namespace {
 
 std::FILE *temporary_file() {
-  std::FILE *file = std::tmpfile(); // binary, and open for the life of the process
-  if (file == nullptr) throw std::runtime_error("tmpfile failed");
+  std::FILE *file = scratch_file(); // open for the life of the process
+  if (file == nullptr) throw std::runtime_error("no scratch file");
   return file;
 }
 

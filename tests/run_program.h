@@ -2,6 +2,7 @@
 // on how long it may take.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,10 @@ struct program_run {
   std::vector<std::string> args = {}; // argv[1] onwards
   std::string cwd = {};               // the child's working directory, if not this one
   std::string input = {};             // written to standard input, which is then closed
-  bool repeat_input = false;    // write `input` again and again, until the child stops reading
+  bool repeat_input = false; // write `input` again and again, until the child stops reading
+  // Offsets in `input` at which the writer pauses, so that the child reads
+  // it in pieces, as from a pipe whose writer writes now and then.
+  std::vector<std::size_t> input_breaks = {};
   std::string stdin_path = {};  // open this as standard input instead of a pipe
   std::string stdout_path = {}; // open this as standard output instead of a pipe
   bool close_stdin = false;     // start the child with no standard input

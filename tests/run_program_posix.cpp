@@ -2,6 +2,7 @@
 // that one poll loop feeds and drains.
 #include "run_program.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -11,6 +12,7 @@
 #include <poll.h>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -88,7 +90,14 @@ program_result run_program(const std::string &path, const program_run &run) {
       continue;
     }
     if (fds[0].revents != 0) {
-      const ssize_t n = write(in[1], run.input.data() + written, run.input.size() - written);
+      std::size_t end = run.input.size();
+      for (const std::size_t at : run.input_breaks)
+        if (at > written && at < end) end = at;
+      const ssize_t n = write(in[1], run.input.data() + written, end - written);
+      if (n > 0 && written + static_cast<std::size_t>(n) != run.input.size() &&
+          std::find(run.input_breaks.begin(), run.input_breaks.end(),
+                    written + static_cast<std::size_t>(n)) != run.input_breaks.end())
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
       if (n < 0) {
         if (errno != EAGAIN) close(in[1]), in[1] = -1; // the child stopped reading
       } else if ((written += static_cast<std::size_t>(n)) == run.input.size()) {

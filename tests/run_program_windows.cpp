@@ -2,6 +2,7 @@
 // each fed or drained by a thread of its own.
 #include "run_program.h"
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -115,10 +116,15 @@ program_result run_program(const std::string &path, const program_run &run) {
     std::size_t written = 0;
     while (written < run.input.size()) {
       DWORD n = 0;
-      const auto size =
-          static_cast<DWORD>(std::min<std::size_t>(run.input.size() - written, 1 << 16));
+      std::size_t end = std::min<std::size_t>(run.input.size(), written + (1 << 16));
+      for (const std::size_t at : run.input_breaks)
+        if (at > written && at < end) end = at;
+      const auto size = static_cast<DWORD>(end - written);
       if (!WriteFile(in_write, run.input.data() + written, size, &n, nullptr)) break;
       written += n;
+      if (written != run.input.size() && std::find(run.input_breaks.begin(), run.input_breaks.end(),
+                                                   written) != run.input_breaks.end())
+        Sleep(100);
       if (written == run.input.size() && run.repeat_input) written = 0;
     }
     close(in_write);
