@@ -106,6 +106,15 @@ std::string random_input(std::uint64_t seed, std::uint64_t n) {
   return input;
 }
 
+// Where the runs are slow (under sanitizers or an emulator), CBLANK_SAMPLE
+// takes a share of the random inputs, as it takes every so many files of
+// the real-code suites: a fixed share, the first of the same inputs.
+std::uint64_t random_count(std::uint64_t full) {
+  const char *step = std::getenv("CBLANK_SAMPLE");
+  const long share = step != nullptr ? std::atol(step) : 1;
+  return share > 1 ? full / static_cast<std::uint64_t>(share) : full;
+}
+
 std::string replay(std::uint64_t seed, std::uint64_t n, std::string_view input) {
   return "CBLANK_SEED=" + std::to_string(seed) + ", input " + std::to_string(n) + ": " +
          escaped(input);
@@ -142,7 +151,8 @@ TEST_P(exactness, random_inputs_match_the_switch_machine) {
     GTEST_SKIP() << "this processor or build has no " << scan_name(scan) << " scan";
   const scan_path chosen = filter_scan;
   filter_scan = scan;
-  const std::uint64_t seed = base_seed(), count = view == &test_views[0] ? 100000 : 30000;
+  const std::uint64_t seed = base_seed(),
+                      count = random_count(view == &test_views[0] ? 100000 : 30000);
   std::uint64_t failures = 0;
   for (std::uint64_t n = 0; n < count && failures < 5; ++n) {
     const std::string input = random_input(seed, n);
@@ -168,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(views, exactness, testing::ValuesIn(views_and_scans()),
                          });
 
 TEST(views, random_inputs_keep_the_properties_across_views) {
-  const std::uint64_t seed = base_seed() + 2, count = 20000;
+  const std::uint64_t seed = base_seed() + 2, count = random_count(20000);
   for (std::uint64_t n = 0; n < count; ++n) {
     const std::string input = random_input(seed, n);
     const std::string wrong = views_disagreement(input);
