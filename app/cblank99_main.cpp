@@ -226,8 +226,9 @@ bool blank(const char *name) {
     diagnose("%s: %s: UTF-16 text, which is not read; save it as UTF-8\n", program, name);
     whole = false;
   } else if (end == 0) {
+    const std::uintmax_t offset = read + filter_bytes_read;
     diagnose("%s: %s: a NUL byte at offset %llu; the rest was not read\n", program, name,
-             static_cast<unsigned long long>(read + filter_bytes_read));
+             static_cast<unsigned long long>(offset));
     whole = false;
   }
   if (standard_input)
@@ -263,6 +264,7 @@ int run(int argc, char **argv) {
       whole = blank(input.name) && whole;
     }
   }
+  std::free(inputs.names);
   if (std::fflush(stdout) != 0 || std::fclose(stdout) != 0) write_failed(errno);
   return whole ? 0 : status_failure;
 }

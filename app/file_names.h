@@ -39,17 +39,17 @@ struct input_list {
   input_name *names = nullptr;
   int count = 0;
   int room = 0;
-
-  void add(input_name name) {
-    if (count == room) {
-      room = room == 0 ? 8 : room * 2;
-      names = static_cast<input_name *>(
-          std::realloc(static_cast<void *>(names), sizeof *names * static_cast<std::size_t>(room)));
-      if (names == nullptr) out_of_memory();
-    }
-    names[count++] = name;
-  }
 };
+
+inline void add_input(input_list &list, input_name name) {
+  if (list.count == list.room) {
+    list.room = list.room == 0 ? 8 : list.room * 2;
+    list.names = static_cast<input_name *>(std::realloc(
+        static_cast<void *>(list.names), sizeof(input_name) * static_cast<std::size_t>(list.room)));
+    if (list.names == nullptr) out_of_memory();
+  }
+  list.names[list.count++] = name;
+}
 
 #ifdef _WIN32
 inline char *utf8_of(const wchar_t *wide) {
@@ -138,7 +138,7 @@ inline void add_matches(const char *pattern, input_list &list) {
       std::memcpy(path, pattern, folder_length);
       std::memcpy(path + folder_length, name, name_length + 1);
       std::free(name);
-      list.add({path, false});
+      add_input(list, {path, false});
     } while (FindNextFileW(search, &found) != 0);
     FindClose(search);
   }
@@ -167,11 +167,11 @@ inline input_list input_names(char **args, int arg_count) {
     if (std::strpbrk(args[i], "*?") != nullptr) {
       const int before = list.count;
       add_matches(args[i], list);
-      if (list.count == before) list.add({args[i], true});
+      if (list.count == before) add_input(list, {args[i], true});
       continue;
     }
 #endif
-    list.add({args[i], false});
+    add_input(list, {args[i], false});
   }
   return list;
 }
