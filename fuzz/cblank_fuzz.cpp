@@ -18,15 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (fastest_scan(path) != path) continue;
     filter_scan = path;
     for (const test_view &view : test_views) {
-      const loop_result run = run_in_process(input, view.table);
-      const std::string wrong = disagreement(view, input, run.output, run.status & 0xFF);
+      const loop_result run = run_in_process(input, view.table, path);
+      const std::string wrong = disagreement(view, input, run.output, run.status & 0xFF, path);
       if (!wrong.empty()) {
         std::fprintf(stderr, "machine and model disagree, %s view, %s scan: %s\n", view.name,
                      scan_name(path), wrong.c_str());
         __builtin_trap();
       }
     }
-    const std::string wrong = views_disagreement(input);
+    const std::string wrong = views_disagreement(input, path);
     if (!wrong.empty()) {
       std::fprintf(stderr, "the views disagree, %s scan: %s\n", scan_name(path), wrong.c_str());
       __builtin_trap();

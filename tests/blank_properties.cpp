@@ -3,7 +3,7 @@
 #include "run_in_process.h"
 
 std::string disagreement(const test_view &view, std::string_view input, std::string_view output,
-                         int status) {
+                         int status, scan_path scan) {
   const blanked model = view.model(input);
   if (output != model.output) return "the output differs from the switch machine's";
   if (status != model.status) return "exit status " + std::to_string(status);
@@ -19,7 +19,7 @@ std::string disagreement(const test_view &view, std::string_view input, std::str
     if (static_cast<unsigned char>(input[i]) < 0x20 && output[i] != input[i])
       return "control byte " + std::to_string(i) + " moved";
   }
-  if (view.idempotent && run_in_process(output, view.table).output != output)
+  if (view.idempotent && run_in_process(output, view.table, scan).output != output)
     return "blanking twice differs from blanking once";
   return "";
 }

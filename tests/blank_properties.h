@@ -13,4 +13,4 @@
 // allows it, running it on its output must change nothing. Returns the first
 // disagreement, or an empty string.
 std::string disagreement(const test_view &view, std::string_view input, std::string_view output,
-                         int status);
+                         int status, scan_path scan);

@@ -157,7 +157,7 @@ TEST_P(exactness, random_inputs_match_the_switch_machine) {
   for (std::uint64_t n = 0; n < count && failures < 5; ++n) {
     const std::string input = random_input(seed, n);
     const loop_result run = run_in_process(input, view->table);
-    const std::string wrong = disagreement(*view, input, run.output, exit_status(run.status));
+    const std::string wrong = disagreement(*view, input, run.output, exit_status(run.status), scan);
     if (!wrong.empty()) {
       ++failures;
       const blanked model = view->model(input);
@@ -181,7 +181,7 @@ TEST(views, random_inputs_keep_the_properties_across_views) {
   const std::uint64_t seed = base_seed() + 2, count = random_count(20000);
   for (std::uint64_t n = 0; n < count; ++n) {
     const std::string input = random_input(seed, n);
-    const std::string wrong = views_disagreement(input);
+    const std::string wrong = views_disagreement(input, filter_scan);
     ASSERT_EQ(wrong, "") << replay(seed, n, input);
   }
 }

@@ -15,7 +15,7 @@ const test_view views[] = {
 
 const std::span<const test_view> test_views = views;
 
-std::string views_disagreement(std::string_view /*input*/) {
+std::string views_disagreement(std::string_view /*input*/, scan_path /*scan*/) {
   return "";
 }
 

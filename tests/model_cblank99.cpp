@@ -47,13 +47,13 @@ const std::span<const test_view> test_views = views;
 // several kinds is the merge of its kinds' one-kind views; the view of every
 // kind is the input; and the kinds' model of the default view is the
 // default machine.
-std::string views_disagreement(std::string_view input) {
+std::string views_disagreement(std::string_view input, scan_path scan) {
   const blanked states = run_switch_machine<switch_machine_c99>(input);
   if (keep_model<default_kinds>(input).output != states.output)
     return "the kinds' model of the default view is not the default machine";
   std::array<std::string, every_kind + 1> out;
   for (unsigned kinds = 1; kinds <= every_kind; ++kinds) {
-    out[kinds] = run_in_process(input, view_tables[kinds]).output;
+    out[kinds] = run_in_process(input, view_tables[kinds], scan).output;
     if (out[kinds].size() != states.read)
       return "view " + std::to_string(kinds) + " is not as long as the input read";
   }

@@ -5,6 +5,7 @@
 #include "blanked.h"
 #include "run_in_process.h"
 #include "run_program.h"
+#include "scan_path_print.h"
 #include "test_views.h"
 #include "text_mode.h"
 #include "view_params.h"
@@ -104,7 +105,7 @@ std::string check_alone(const test_view &view, const std::filesystem::path &file
   if (run.status != program_status(model.status))
     return file.string() + ": exit status " + std::to_string(run.status);
   const std::string wrong =
-      !program_in_text_mode ? disagreement(view, seen, run.output, model.status)
+      !program_in_text_mode ? disagreement(view, seen, run.output, model.status, filter_scan)
       : run.output != as_the_program_writes(model.output)
           ? "the output differs from the switch machine's, read and written in text mode"
           : "";
@@ -135,8 +136,9 @@ std::string check_together(const test_view &view, const std::vector<std::filesys
            run.errors;
   std::size_t at = 0;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
-    const std::string wrong = disagreement(
-        view, inputs[i], std::string_view(run.output).substr(at, inputs[i].size()), 255);
+    const std::string wrong =
+        disagreement(view, inputs[i], std::string_view(run.output).substr(at, inputs[i].size()),
+                     255, filter_scan);
     if (!wrong.empty()) reports += args[i + 2] + ": " + wrong + "\n";
     at += inputs[i].size();
   }
@@ -174,17 +176,38 @@ TEST_P(real_code_view, system_headers_match_the_switch_machine) {
 
 INSTANTIATE_TEST_SUITE_P(views, real_code_view, testing::ValuesIn(view_list()), view_name);
 
-TEST(real_code, system_headers_keep_the_properties_across_views) {
-  if (test_views.size() < 2) GTEST_SKIP() << "this program has one view";
+// Every view through every scan this processor has, in this process: the
+// widest judged by its model and by the properties of every blanking and
+// across the views, and each narrower one giving its bytes.
+TEST(real_code, system_headers_match_the_models_through_every_scan) {
   if (!std::filesystem::is_directory(system_headers)) GTEST_SKIP() << "no " << system_headers;
   const std::vector<std::filesystem::path> files = files_below(system_headers);
+  std::vector<scan_path> scans;
+  for (const scan_path scan : {scan_path::avx2, scan_path::sse2, scan_path::plain})
+    if (scan_runs_here(scan)) scans.push_back(scan);
   const std::vector<std::string> failures =
       check_each(files, [&](const std::filesystem::path &file) {
-        const std::string wrong = views_disagreement(read_file(file));
+        const std::string input = read_file(file);
+        for (const test_view &view : test_views) {
+          const std::string at = file.string() + ", " + view.name + " view, ";
+          const loop_result widest = run_in_process(input, view.table, scans.front());
+          const std::string wrong =
+              disagreement(view, input, widest.output, widest.status & 0xFF, scans.front());
+          if (!wrong.empty()) return at + scan_name(scans.front()) + " scan: " + wrong;
+          for (std::size_t i = 1; i < scans.size(); ++i) {
+            const scan_path scan = scans[i];
+            const loop_result run = run_in_process(input, view.table, scan);
+            if (run.output != widest.output || run.status != widest.status)
+              return at + scan_name(scan) + " scan: not the " + scan_name(scans.front()) +
+                     " scan's bytes";
+          }
+        }
+        const std::string wrong = views_disagreement(input, scans.front());
         return wrong.empty() ? wrong : file.string() + ": " + wrong;
       });
-  std::cout << "compared the views of " << files.size() << " files below " << system_headers
-            << sample_note() << "\n";
+  std::cout << "compared " << test_views.size() << " views of " << files.size() << " files below "
+            << system_headers << sample_note() << " with their models, through " << scans.size()
+            << " scans\n";
   for (const std::string &failure : failures) ADD_FAILURE() << failure;
 }
 

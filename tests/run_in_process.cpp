@@ -18,7 +18,7 @@ std::FILE *temporary_file() {
 
 } // namespace
 
-loop_result run_in_process(std::string_view input, const state_table &table) {
+loop_result run_in_process(std::string_view input, const state_table &table, scan_path scan) {
   // Standard output is the process's own: one run at a time.
   static std::mutex streams;
   const std::lock_guard<std::mutex> hold(streams);
@@ -41,9 +41,12 @@ loop_result run_in_process(std::string_view input, const state_table &table) {
   dup2(out, 1);
   filter_state = 0;
   const state_table linked = filter_table;
+  const scan_path chosen = filter_scan;
   filter_table = table;
+  filter_scan = scan;
   const int status = filter_stream(in);
   filter_table = linked;
+  filter_scan = chosen;
   std::fflush(stdout);
   dup2(saved_out, 1);
   close(saved_out);

@@ -2,7 +2,7 @@
 // temporary files: the interpreter, the rows and the loop, without a fork.
 #pragma once
 
-#include "filter.h"
+#include "filter_stream.h"
 
 #include <string>
 #include <string_view>
@@ -12,4 +12,8 @@ struct loop_result {
   int status; // what the loop returned: -1 at the end of the input, 0 at a NUL byte
 };
 
-loop_result run_in_process(std::string_view input, const state_table &table);
+// Through `scan`, or the scan the program chose.
+loop_result run_in_process(std::string_view input, const state_table &table, scan_path scan);
+inline loop_result run_in_process(std::string_view input, const state_table &table) {
+  return run_in_process(input, table, filter_scan);
+}

@@ -4,6 +4,7 @@
 
 #include "blanked.h"
 #include "filter.h"
+#include "scan_path.h"
 
 #include <span>
 #include <string>
@@ -21,6 +22,6 @@ struct test_view {
 // The first is the program's default view.
 extern const std::span<const test_view> test_views;
 
-// What must hold across the views on `input`; the first that does not, or
-// an empty string.
-std::string views_disagreement(std::string_view input);
+// What must hold across the views on `input`, run through `scan`; the first
+// that does not, or an empty string.
+std::string views_disagreement(std::string_view input, scan_path scan);
