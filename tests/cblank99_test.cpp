@@ -437,6 +437,15 @@ const front_end_case front_end_cases[] = {
      "omega         \nnihon          \n",
      "",
      0},
+    {"output_named_outside_the_ansi_code_page",
+     {"-o", "\xce\xa9out.c", "star.c"},
+     "",
+     "",
+     "",
+     0,
+     {},
+     "\xce\xa9out.c",
+     "*p;\n"},
     {"help_given_an_argument",
      {"--help=x"},
      "",
@@ -548,7 +557,7 @@ TEST_P(cblank99_front_end, writes_reports_and_exits) {
   EXPECT_EQ(result.errors, in_folder(c.errors, *folder));
   EXPECT_EQ(result.status, c.status);
   if (c.file == nullptr) return;
-  const std::filesystem::path file = *folder / c.file;
+  const std::filesystem::path file = *folder / path_of(c.file);
   if (!c.file_text) {
     EXPECT_FALSE(std::filesystem::exists(file)) << c.file << " was made";
     return;
