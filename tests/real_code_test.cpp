@@ -276,8 +276,11 @@ std::string literals_blanked(std::string text, bool cplusplus, std::set<std::str
       }
       continue;
     }
-    if (c == '<' && text.compare(i == 0 ? 0 : text.rfind('\n', i) + 1, 1, "#") == 0 &&
-        text.find("include", text.rfind('\n', i) + 1) < i) {
+    const auto in_include = [&] {
+      const std::size_t line_start = text.rfind('\n', i) + 1; // 0 on the first line
+      return text.compare(line_start, 1, "#") == 0 && text.find("include", line_start) < i;
+    };
+    if (c == '<' && in_include()) {
       // A header name: its quotes, if any, open nothing.
       const std::size_t end = text.find_first_of(">\n", i);
       if (text.find_first_of("'\"", i) < end) limits.insert("a quote in a header name");
