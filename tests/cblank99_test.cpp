@@ -168,6 +168,8 @@ const std::pair<const char *, std::string> files[] = {
     {"w/b.c", "b/*b*/\n"},
     {"w/a.c", "a/*a*/\n"},
     {"w/ab.h", "h/*h*/\n"},
+    {"v/a.c", "a/*a*/\n"},
+    {"v/B.c", "B/*B*/\n"},
     {"\xce\xa9mega.c", "omega /* \xce\xa9 */\n"},
     {"\xe6\x97\xa5\xe6\x9c\xac.c", "nihon // \xe6\x97\xa5\xe6\x9c\xac\n"},
 };
@@ -457,6 +459,9 @@ const front_end_case front_end_cases[] = {
     // Windows programs expand their own wildcards, and take "/?" for help.
     {"wildcard_matches_in_order_of_their_names", {"w\\*.c"}, "", "a     \nb     \n", "", 0},
     {"wildcard_with_a_question_mark", {"w/?.?", "w/a?.h"}, "", "a     \nb     \nh     \n", "", 0},
+    // Sorted by the bytes of their names, whatever order the folder lists.
+    {"wildcard_matches_sorted_by_their_bytes", {"v/*.c"}, "", "B     \na     \n", "", 0},
+    {"wildcard_letters_match_in_either_case", {"w/A?.H"}, "", "h     \n", "", 0},
     {"wildcard_that_matches_nothing_is_named",
      {"nomatch*.c", "star.c"},
      "",
@@ -515,6 +520,7 @@ protected:
     do *folder = testing::TempDir() + "cblank99_front_end." + std::to_string(random());
     while (!std::filesystem::create_directory(*folder));
     std::filesystem::create_directory(*folder / "w");
+    std::filesystem::create_directory(*folder / "v");
     for (const auto &[name, text] : files)
       std::ofstream(*folder / path_of(name), std::ios::binary) << text;
     std::ofstream(*folder / "big.c", std::ios::binary) << big;
