@@ -54,16 +54,19 @@ inline std::FILE *const standard_output = stdout;
 inline int get_byte(std::FILE *in) {
   return CBLANK_GETC(in);
 }
-inline void put_byte(int byte) {
-  CBLANK_PUTC(byte, standard_output);
+// The read loop passes the stream it took once; a byte stored through the
+// stream's buffer could alias the global, which would then be loaded anew
+// for every byte.
+inline void put_byte(int byte, std::FILE *out = standard_output) {
+  CBLANK_PUTC(byte, out);
 }
 
 #ifdef CBLANK_HAVE_FERROR_UNLOCKED
-inline bool output_failed() {
-  return ferror_unlocked(standard_output) != 0;
+inline bool output_failed(std::FILE *out = standard_output) {
+  return ferror_unlocked(out) != 0;
 }
 #else
-inline bool output_failed() {
-  return std::ferror(standard_output) != 0;
+inline bool output_failed(std::FILE *out = standard_output) {
+  return std::ferror(out) != 0;
 }
 #endif

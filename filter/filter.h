@@ -56,12 +56,30 @@ constexpr int action_output(int c, int byte) {
 }
 
 // Performs the entry whose key is at `at`, the key included, and yields its
-// next-state digit.
-inline int run_entry(const char *at, int byte) {
+// next-state digit. Most steps take up an entry at an action character
+// followed by its digit, or by one character of filler and then the digit;
+// those two are read straight through, as a branch the processor predicts,
+// and every other entry a character at a time.
+inline int run_entry(const char *at, int byte, std::FILE *out = standard_output) {
+  using row_notation::is_digit;
+  using row_notation::row_char;
+  const int first = row_char(at), second = row_char(at + 1);
+  if (first >= '{') [[likely]] {
+    if (is_digit(second)) [[likely]] {
+      put_byte(action_output(first, byte), out);
+      return second - '0';
+    }
+    // The second is no digit, so the entry's digit lies further on.
+    const int third = row_char(at + 2);
+    if (second < '{' && is_digit(third)) {
+      put_byte(action_output(first, byte), out);
+      return third - '0';
+    }
+  }
   for (;; ++at) {
     const int c = row_notation::row_char(at);
     if (c >= '{') // "{", "|", and above "|" the writers of "/"
-      put_byte(action_output(c, byte));
+      put_byte(action_output(c, byte), out);
     else if (row_notation::is_digit(c))
       return c - '0';
   }
@@ -69,6 +87,9 @@ inline int run_entry(const char *at, int byte) {
 
 // One step of the machine: writes what the matching entry of `row` calls for
 // and yields the next state. `byte` is 1 to 255.
-inline int filter_byte(const char *row, int byte) {
-  return run_entry(find_entry(row, byte), byte);
+inline int filter_byte(const char *row, int byte, std::FILE *out = standard_output) {
+  const char *const key = find_entry(row, byte);
+  // A "." key is filler, so the entry is taken up after it, where most of
+  // them have their action character.
+  return run_entry(key + (row_notation::row_char(key) == '.'), byte, out);
 }

@@ -65,6 +65,16 @@ constexpr step_case step_cases[] = {
      'a', "/", 1},
     {"filler_does_nothing", ".ab( ,)!*/|=3", 'q', "q", 3},
     {"actions_write_in_order", ".}|{1", 'x', "/x ", 1},
+    // An action and its digit, with one character of filler between them or
+    // none, are read straight through; every other entry a character at a time.
+    {"action_then_filler_then_digit", ".| 3", 'q', "q", 3},
+    {"action_then_high_filler_then_digit",
+     ".|\xe9"
+     "3",
+     'q', "q", 3},
+    {"second_action_before_a_digit_on_the_third", ".}|5", 'q', "/q", 5},
+    {"action_then_two_fillers_then_digit", ".{ -4", 'q', " ", 4},
+    {"key_as_filler_then_action_and_digit", "q|6.7", 'q', "q", 6},
     {"actions_each_see_the_byte_read", ".}|{1", '\n', "/\n\n", 1},
     {"no_action_writes_nothing", "/1.|0", '/', "", 1},
     {"next_state_nine", ".9", 'a', "", 9},
