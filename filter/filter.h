@@ -63,7 +63,8 @@ constexpr int action_output(int c, int byte) {
 inline int run_entry(const char *at, int byte, std::FILE *out = standard_output) {
   using row_notation::is_digit;
   using row_notation::row_char;
-  const int first = row_char(at), second = row_char(at + 1);
+  const int first = row_char(at);
+  const int second = row_char(at + 1);
   if (first >= '{') [[likely]] {
     if (is_digit(second)) [[likely]] {
       put_byte(action_output(first, byte), out);
