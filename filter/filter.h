@@ -78,10 +78,10 @@ inline int run_entry(const char *at, int byte, std::FILE *out = standard_output)
     }
   }
   for (;; ++at) {
-    const int c = row_notation::row_char(at);
+    const int c = row_char(at);
     if (c >= '{') // "{", "|", and above "|" the writers of "/"
       put_byte(action_output(c, byte), out);
-    else if (row_notation::is_digit(c))
+    else if (is_digit(c))
       return c - '0';
   }
 }
