@@ -2,6 +2,7 @@
 
 #include "filter.h"
 #include "scan_path.h"
+#include "state_move.h"
 
 #include <cstdio>
 
@@ -20,44 +21,6 @@ std::uintmax_t filter_bytes_read = 0;
 
 namespace {
 
-// Moves to state `k`. Each state has code of its own, reached through the
-// switch of move(), so that the processor's guess of where it leads gives
-// the next row at once; rows[next] would wait for the step that found next.
-// The empty asm keeps the compiler from folding the switch back into that.
-template <int k> void move_to(int &state, const char *&row, const char (*rows)[row_block]) {
-  int number = k;
-  const char *start = rows[k];
-  __asm__("" : "+r"(number), "+r"(start));
-  state = number;
-  row = start;
-}
-
-// A digit names one of ten states.
-inline void move(int next, int &state, const char *&row, const char (*rows)[row_block]) {
-  switch (next) {
-  case 0:
-    return move_to<0>(state, row, rows);
-  case 1:
-    return move_to<1>(state, row, rows);
-  case 2:
-    return move_to<2>(state, row, rows);
-  case 3:
-    return move_to<3>(state, row, rows);
-  case 4:
-    return move_to<4>(state, row, rows);
-  case 5:
-    return move_to<5>(state, row, rows);
-  case 6:
-    return move_to<6>(state, row, rows);
-  case 7:
-    return move_to<7>(state, row, rows);
-  case 8:
-    return move_to<8>(state, row, rows);
-  default:
-    return move_to<9>(state, row, rows);
-  }
-}
-
 template <int (*step)(const char *, int, std::FILE *)> int read_loop(std::FILE *const in) {
   const state_table table = filter_table;
   std::FILE *const out = standard_output;
@@ -72,7 +35,7 @@ template <int (*step)(const char *, int, std::FILE *)> int read_loop(std::FILE *
     // predicts, the next byte's scan can start before this byte's entry is
     // found; taking the row from the state alone would wait for it.
     if (next != state) [[unlikely]]
-      move(next, state, row, table.rows);
+      move_state(next, state, row, table.rows);
     // Without this, a reader that went away with SIGPIPE ignored would leave
     // the loop reading an endless input for nothing.
     if (output_failed(out)) {

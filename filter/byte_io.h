@@ -60,6 +60,10 @@ inline int get_byte(std::FILE *in) {
 inline void put_byte(int byte, std::FILE *out = standard_output) {
   CBLANK_PUTC(byte, out);
 }
+// Into memory: `*out` is where the next byte goes.
+inline void put_byte(int byte, char **out) {
+  *(*out)++ = static_cast<char>(byte);
+}
 
 #ifdef CBLANK_HAVE_FERROR_UNLOCKED
 inline bool output_failed(std::FILE *out = standard_output) {

@@ -56,11 +56,13 @@ constexpr int action_output(int c, int byte) {
 }
 
 // Performs the entry whose key is at `at`, the key included, and yields its
-// next-state digit. Most steps take up an entry at an action character
+// next-state digit. It writes to `out`: a stream, or the place in memory of
+// the next byte (byte_io.h). Most steps take up an entry at an action character
 // followed by its digit, or by one character of filler and then the digit;
 // those two are read straight through, as a branch the processor predicts,
 // and every other entry a character at a time.
-inline int run_entry(const char *at, int byte, std::FILE *out = standard_output) {
+template <class Out = std::FILE *>
+inline int run_entry(const char *at, int byte, Out out = standard_output) {
   using row_notation::is_digit;
   using row_notation::row_char;
   const int first = row_char(at);
@@ -88,7 +90,8 @@ inline int run_entry(const char *at, int byte, std::FILE *out = standard_output)
 
 // One step of the machine: writes what the matching entry of `row` calls for
 // and yields the next state. `byte` is 1 to 255.
-inline int filter_byte(const char *row, int byte, std::FILE *out = standard_output) {
+template <class Out = std::FILE *>
+inline int filter_byte(const char *row, int byte, Out out = standard_output) {
   const char *const key = find_entry(row, byte);
   // A "." key is filler, so the entry is taken up after it, where most of
   // them have their action character.

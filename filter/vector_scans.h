@@ -83,15 +83,17 @@ inline const char *find_entry_sse2(const char *row, int byte) {
 }
 
 // One step of the machine through each vector scan.
-inline int filter_byte_sse2(const char *row, int byte, std::FILE *out = standard_output) {
+template <class Out = std::FILE *>
+inline int filter_byte_sse2(const char *row, int byte, Out out = standard_output) {
   return run_entry(find_entry_sse2(row, byte), byte, out);
 }
 
 // AVX2: the row read thirty-two characters at a time, which show every
 // built-in row's matching entry at once; a row whose entry lies further on
 // takes the plain step. Only for a processor that has AVX2.
-[[gnu::target(CBLANK_AVX2), gnu::flatten]] inline int
-filter_byte_avx2(const char *row, int byte, std::FILE *out = standard_output) {
+template <class Out = std::FILE *>
+[[gnu::target(CBLANK_AVX2), gnu::flatten]] inline int filter_byte_avx2(const char *row, int byte,
+                                                                       Out out = standard_output) {
   const row_masks m = masks_avx2(row, static_cast<char>(byte));
   const std::uint64_t walks = entry_walks(m);
   if (walks == 0) [[unlikely]]

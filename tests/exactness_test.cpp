@@ -5,6 +5,7 @@
 #include "blank_properties.h"
 #include "blanked.h"
 #include "filter_stream.h"
+#include "random_inputs.h"
 #include "run_in_process.h"
 #include "run_program.h"
 #include "scan_path_print.h"
@@ -27,98 +28,6 @@
 #include <vector>
 
 namespace {
-
-std::string escaped(std::string_view bytes) {
-  std::string text;
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b == '\\' || b == '"') {
-      text += '\\';
-      text += c;
-    } else if (b >= 0x20 && b < 0x7F) {
-      text += c;
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x\"\"", b); // "" so that no hex digit follows
-      text += hex;
-    }
-  }
-  return '"' + text + '"';
-}
-
-// The bytes the interpreter reacts to, and the notation's own characters,
-// weighted so that comments and literals open and close often.
-int random_byte(std::mt19937_64 &random) {
-  struct group {
-    int weight;
-    std::string_view bytes;
-  };
-  static const std::string controls = [] {
-    std::string c;
-    for (int b = 1; b < 0x20; ++b) c.push_back(static_cast<char>(b));
-    return c;
-  }();
-  static const std::string high = [] {
-    std::string h;
-    for (int b = 0x80; b <= 0xFF; ++b) h.push_back(static_cast<char>(b));
-    return h;
-  }();
-  static const group groups[] = {
-      {120, "/"},
-      {100, "*"},
-      {50, "'"},
-      {50, "\""},
-      {50, "\\"},
-      {40, "\n"},
-      {15, "\r"},
-      {15, "\t"},
-      {10, controls},
-      {10, "\x7f"},
-      {20, high},
-      {80, "abcxyzAZ_;(){}=+-"},
-      {40, " "},
-      {40, "|{}~.0123456789"},
-      {2, std::string_view("\0", 1)},
-  };
-  static const int total = [] {
-    int sum = 0;
-    for (const group &g : groups) sum += g.weight;
-    return sum;
-  }();
-  int pick = static_cast<int>(random() % static_cast<unsigned>(total));
-  for (const group &g : groups) {
-    if (pick < g.weight) return static_cast<unsigned char>(g.bytes[random() % g.bytes.size()]);
-    pick -= g.weight;
-  }
-  return 'a';
-}
-
-std::uint64_t base_seed() {
-  const char *seed = std::getenv("CBLANK_SEED");
-  return seed != nullptr ? std::strtoull(seed, nullptr, 10) : 20261222;
-}
-
-// Input number `n` of the run with `seed`: the same pair always makes the same input.
-std::string random_input(std::uint64_t seed, std::uint64_t n) {
-  std::mt19937_64 random(seed * 0x9E3779B97F4A7C15ull + n);
-  std::string input(random() % 301, '\0');
-  for (char &c : input) c = static_cast<char>(random_byte(random));
-  return input;
-}
-
-// Where the runs are slow (under sanitizers or an emulator), CBLANK_SAMPLE
-// takes a share of the random inputs, as it takes every so many files of
-// the real-code suites: a fixed share, the first of the same inputs.
-std::uint64_t random_count(std::uint64_t full) {
-  const char *step = std::getenv("CBLANK_SAMPLE");
-  const long share = step != nullptr ? std::atol(step) : 1;
-  return share > 1 ? full / static_cast<std::uint64_t>(share) : full;
-}
-
-std::string replay(std::uint64_t seed, std::uint64_t n, std::string_view input) {
-  return "CBLANK_SEED=" + std::to_string(seed) + ", input " + std::to_string(n) + ": " +
-         escaped(input);
-}
 
 int exit_status(int loop_status) {
   return loop_status & 0xFF;

@@ -1,0 +1,142 @@
+// The C interface: cblank99's tables, run by the interpreter over memory.
+#include "blanker.h"
+
+#include "c99_views.h"
+#include "state_move.h"
+#include "vector_scans.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+// The widest scan a build may use (CBLANK_SCAN in CMake).
+#ifndef CBLANK_WIDEST_SCAN
+#define CBLANK_WIDEST_SCAN avx2
+#endif
+
+namespace {
+
+// The machine over `size` bytes of `in`, writing to `out`, from the state
+// where the last feed left it, up to a NUL byte.
+template <int (*step)(const char *, int, char **)>
+std::size_t run_loop(cblank &b, const unsigned char *const in, const std::size_t size,
+                     char *const out) {
+  const char(*const rows)[row_block] = b.table.rows;
+  int state = b.state;
+  const char *row = rows[state];
+  char *at = out;
+  std::size_t i = 0;
+  for (; i < size; ++i) {
+    const int byte = in[i];
+    if (byte == 0) [[unlikely]] {
+      b.nul_offset = b.read + static_cast<long long>(i);
+      break;
+    }
+    const int next = step(row, byte, &at);
+    // As in the programs' read loop: a predicted branch, and a move of its own.
+    if (next != state) [[unlikely]]
+      move_state(next, state, row, rows);
+  }
+  b.state = state;
+  b.read += static_cast<long long>(i);
+  return static_cast<std::size_t>(at - out);
+}
+
+#ifdef CBLANK_VECTOR_SCANS
+[[gnu::target(CBLANK_AVX2), gnu::flatten, gnu::aligned(64)]] std::size_t
+run_loop_avx2(cblank &b, const unsigned char *in, std::size_t size, char *out) {
+  return run_loop<filter_byte_avx2<char **>>(b, in, size, out);
+}
+#endif
+
+using loop = std::size_t (*)(cblank &, const unsigned char *, std::size_t, char *);
+
+loop loop_of(scan_path scan) {
+  switch (scan) {
+#ifdef CBLANK_VECTOR_SCANS
+  case scan_path::avx2:
+    return run_loop_avx2;
+  case scan_path::sse2:
+    return run_loop<filter_byte_sse2<char **>>;
+#endif
+  default:
+    return run_loop<filter_byte<char **>>;
+  }
+}
+
+// Every language is a set of tables, one for each view.
+struct language {
+  const char *name;
+  const state_table *views; // at the index of the kinds each keeps
+};
+constexpr language languages[] = {{"c", view_tables}};
+
+} // namespace
+
+scan_path library_scan() {
+  // Threads that race here all find the same answer, so any may store it.
+  static std::atomic<int> chosen{-1};
+  int scan = chosen.load(std::memory_order_relaxed);
+  if (scan < 0) {
+    scan = static_cast<int>(fastest_scan(scan_path::CBLANK_WIDEST_SCAN));
+    chosen.store(scan, std::memory_order_relaxed);
+  }
+  return static_cast<scan_path>(scan);
+}
+
+void use_scan(cblank *b, scan_path scan) {
+  b->scan = scan;
+  b->run = loop_of(scan);
+}
+
+extern "C" {
+
+cblank *cblank_new(const char *name, unsigned keep) {
+  if (name == nullptr) name = "c";
+  const language *found = nullptr;
+  for (const language &l : languages)
+    if (std::strcmp(l.name, name) == 0) found = &l;
+  if (found == nullptr || keep < 1 || keep > every_kind) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  auto *b = static_cast<cblank *>(std::malloc(sizeof(cblank)));
+  if (b == nullptr) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  *b = {found->views[keep], {}, nullptr, 0, 0, -1, false};
+  use_scan(b, library_scan());
+  return b;
+}
+
+std::size_t cblank_feed(cblank *b, const char *in, std::size_t size, char *out) {
+  if (b->finished) {
+    b->nul_offset = -1;
+    b->finished = false;
+  }
+  if (b->nul_offset >= 0) return 0; // the text ended at its NUL byte
+  return b->run(*b, reinterpret_cast<const unsigned char *>(in), size, out);
+}
+
+std::size_t cblank_finish(cblank *b, char *out) {
+  if (b->finished) b->nul_offset = -1; // an empty text
+  const char *const held = b->table.held[b->state];
+  const std::size_t length = std::strlen(held);
+  std::memcpy(out, held, length);
+  b->state = 0;
+  b->read = 0;
+  b->finished = true;
+  return length;
+}
+
+long long cblank_nul_offset(const cblank *b) {
+  return b->nul_offset;
+}
+
+void cblank_free(cblank *b) {
+  std::free(b);
+}
+
+} // extern "C"

@@ -1,0 +1,76 @@
+/* libcblank: cblank99's blanking of C99, C++ and JSON with comments, in
+ * memory. A blanker is made for a language and a view, takes a text in
+ * chunks of any size, and is finished at the text's end:
+ *
+ *     cblank *b = cblank_new("c", CBLANK_CODE | CBLANK_STRINGS);
+ *     while ((n = fread(in, 1, sizeof in, f)) > 0)
+ *         fwrite(out, 1, cblank_feed(b, in, n, out), stdout);
+ *     fwrite(out, 1, cblank_finish(b, out), stdout);
+ *     cblank_free(b);
+ *
+ * Every byte of a text is of one kind: code, a comment, or what stands
+ * between a literal's quotes. A view keeps the kinds it names as they stand
+ * and blanks the rest: each byte becomes a space, but for bytes below 0x20,
+ * which are copied. So the output is as long as the input, and every byte
+ * keeps its offset, line and column.
+ *
+ * All state is in the blanker: any number of them may run at once, in any
+ * number of threads, each blanker used by one thread at a time. */
+#ifndef CBLANK_H
+#define CBLANK_H
+
+#include <stddef.h>
+
+#if defined(__GNUC__) && !defined(_WIN32)
+#define CBLANK_API __attribute__((visibility("default")))
+#else
+#define CBLANK_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The kinds of text a view keeps, to be joined with |. */
+enum {
+  CBLANK_CODE = 1,     /* all but comments and a literal's contents; the quotes are code */
+  CBLANK_COMMENTS = 2, /* comments, their markers included */
+  CBLANK_STRINGS = 4   /* what stands between a literal's quotes */
+};
+
+/* The most bytes a blanker holds back from one feed for the next: a "/",
+ * until the next byte shows whether it opens a comment. */
+#define CBLANK_HELD_MAX 1
+
+typedef struct cblank cblank;
+
+/* A blanker for `language` that keeps the kinds in `keep`, 1 to 7.
+ * language: "c", for C99, C++ and JSON with comments; NULL means "c".
+ * Returns NULL with errno EINVAL for an unknown language or keep, or
+ * ENOMEM when there is no memory for it. */
+CBLANK_API cblank *cblank_new(const char *language, unsigned keep);
+
+/* Blanks the next `size` bytes of the text into `out`, which has room for
+ * size + CBLANK_HELD_MAX bytes, and returns how many it wrote. A NUL byte
+ * ends the text: what came before it is written, and nothing after it,
+ * until cblank_finish. */
+CBLANK_API size_t cblank_feed(cblank *b, const char *in, size_t size, char *out);
+
+/* Ends the text: writes what the blanker still holds (at most
+ * CBLANK_HELD_MAX bytes) into `out`, returns how many it wrote, and makes
+ * the blanker ready for a new text. */
+CBLANK_API size_t cblank_finish(cblank *b, char *out);
+
+/* The offset in the text of the NUL byte that ended it, or -1 if none has.
+ * It stays as it is after cblank_finish, until the next text's first feed,
+ * or its finish if it is empty. */
+CBLANK_API long long cblank_nul_offset(const cblank *b);
+
+/* Frees the blanker; NULL is allowed. */
+CBLANK_API void cblank_free(cblank *b);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
