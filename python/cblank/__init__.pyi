@@ -1,0 +1,16 @@
+from typing import Iterable, Union, overload
+
+__all__ = ["Blanker", "blank"]
+__version__: str
+
+_Keep = Union[str, Iterable[str]]
+
+@overload
+def blank(text: bytes, keep: _Keep = "code,strings") -> bytes: ...
+@overload
+def blank(text: str, keep: _Keep = "code,strings") -> str: ...
+
+class Blanker:
+    def __init__(self, keep: _Keep = "code,strings") -> None: ...
+    def feed(self, data: bytes, /) -> bytes: ...
+    def finish(self) -> bytes: ...

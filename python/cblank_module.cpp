@@ -1,0 +1,459 @@
+// The Python module: blank() and Blanker on the library's C interface.
+// Bytes are blanked as the command line blanks them; a str is blanked as its
+// UTF-8 and brought back so that each character blanked is one space, and
+// every offset, line and column stays as Python counts them.
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+#include "cblank.h"
+
+#include <cstring>
+
+namespace {
+
+// Texts at least this long are blanked with the GIL released, so that other
+// threads run meanwhile; for shorter ones the release costs more than it gives.
+constexpr Py_ssize_t release_at = 1 << 16;
+
+constexpr unsigned default_kinds = CBLANK_CODE | CBLANK_STRINGS;
+
+const struct {
+  const char *word;
+  unsigned kind;
+} kind_words[] = {
+    {"code", CBLANK_CODE}, {"comments", CBLANK_COMMENTS}, {"strings", CBLANK_STRINGS}};
+
+// The kind a word names, or 0.
+unsigned kind_named(const char *word, Py_ssize_t length) {
+  for (const auto &known : kind_words)
+    if (static_cast<Py_ssize_t>(std::strlen(known.word)) == length &&
+        std::memcmp(known.word, word, static_cast<std::size_t>(length)) == 0)
+      return known.kind;
+  return 0;
+}
+
+// The kinds that `keep` names: a comma-separated str, or an iterable of
+// words. Sets an exception and returns 0 when it names none, or something
+// that is no kind.
+unsigned kinds_of(PyObject *keep) {
+  if (keep == nullptr) return default_kinds;
+  if (PyUnicode_Check(keep)) {
+    Py_ssize_t size;
+    const char *list = PyUnicode_AsUTF8AndSize(keep, &size);
+    if (list == nullptr) return 0;
+    if (size == 0) {
+      PyErr_SetString(PyExc_ValueError, "keep names no kind of text");
+      return 0;
+    }
+    unsigned kinds = 0;
+    for (const char *word = list;; ++word) {
+      const Py_ssize_t length = static_cast<Py_ssize_t>(std::strcspn(word, ","));
+      const unsigned kind = kind_named(word, length);
+      if (kind == 0) {
+        PyObject *const name = PyUnicode_FromStringAndSize(word, length);
+        if (name != nullptr)
+          PyErr_Format(PyExc_ValueError,
+                       "unknown kind of text '%U' in keep '%U'; the kinds are code, comments "
+                       "and strings",
+                       name, keep);
+        Py_XDECREF(name);
+        return 0;
+      }
+      kinds |= kind;
+      word += length;
+      if (*word == '\0') return kinds;
+    }
+  }
+  PyObject *const items = PyObject_GetIter(keep);
+  if (items == nullptr) {
+    PyErr_Format(PyExc_TypeError, "keep must be a str or an iterable of str, not %.200s",
+                 Py_TYPE(keep)->tp_name);
+    return 0;
+  }
+  unsigned kinds = 0;
+  bool failed = false;
+  for (PyObject *item; !failed && (item = PyIter_Next(items)) != nullptr; Py_DECREF(item)) {
+    if (!PyUnicode_Check(item)) {
+      PyErr_Format(PyExc_TypeError, "keep's words must be str, not %.200s", Py_TYPE(item)->tp_name);
+      failed = true;
+      continue;
+    }
+    Py_ssize_t length;
+    const char *word = PyUnicode_AsUTF8AndSize(item, &length);
+    const unsigned kind = word == nullptr ? 0 : kind_named(word, length);
+    if (kind == 0) {
+      if (word != nullptr)
+        PyErr_Format(PyExc_ValueError,
+                     "unknown kind of text '%s' in keep; the kinds are code, comments and "
+                     "strings",
+                     word);
+      failed = true;
+    }
+    kinds |= kind;
+  }
+  Py_DECREF(items);
+  if (failed || PyErr_Occurred()) return 0;
+  if (kinds == 0) PyErr_SetString(PyExc_ValueError, "keep names no kind of text");
+  return kinds;
+}
+
+cblank *new_blanker(unsigned kinds) {
+  cblank *const b = cblank_new("c", kinds);
+  if (b == nullptr) PyErr_NoMemory();
+  return b;
+}
+
+// Whether `bytes` begin with a UTF-16 byte-order mark, FF FE or FE FF.
+bool is_utf16_mark(const unsigned char *bytes) {
+  return (bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF);
+}
+
+PyObject *utf16_error() {
+  PyErr_SetString(PyExc_ValueError, "UTF-16 text, which is not read; save it as UTF-8");
+  return nullptr;
+}
+
+PyObject *nul_error(long long offset) {
+  PyErr_Format(PyExc_ValueError, "a NUL byte at offset %lld; the rest was not read", offset);
+  return nullptr;
+}
+
+// Blanks the whole of `in` into `out`, which has room for size + 1 bytes.
+// Returns the bytes written, and the NUL byte's offset or -1.
+Py_ssize_t blank_all(cblank *b, const char *in, Py_ssize_t size, char *out, long long &nul) {
+  std::size_t written;
+  if (size >= release_at) {
+    Py_BEGIN_ALLOW_THREADS written = cblank_feed(b, in, static_cast<std::size_t>(size), out);
+    Py_END_ALLOW_THREADS
+  } else {
+    written = cblank_feed(b, in, static_cast<std::size_t>(size), out);
+  }
+  written += cblank_finish(b, out + written);
+  nul = cblank_nul_offset(b);
+  return static_cast<Py_ssize_t>(written);
+}
+
+PyObject *blank_bytes(PyObject *text, unsigned kinds) {
+  const Py_ssize_t size = PyBytes_GET_SIZE(text);
+  const char *const in = PyBytes_AS_STRING(text);
+  if (size >= 2 && is_utf16_mark(reinterpret_cast<const unsigned char *>(in))) return utf16_error();
+  cblank *const b = new_blanker(kinds);
+  if (b == nullptr) return nullptr;
+  PyObject *out = PyBytes_FromStringAndSize(nullptr, size + CBLANK_HELD_MAX);
+  if (out == nullptr) {
+    cblank_free(b);
+    return nullptr;
+  }
+  long long nul;
+  const Py_ssize_t written = blank_all(b, in, size, PyBytes_AS_STRING(out), nul);
+  cblank_free(b);
+  if (nul >= 0) {
+    Py_DECREF(out);
+    return nul_error(nul);
+  }
+  if (_PyBytes_Resize(&out, written) != 0) return nullptr;
+  return out;
+}
+
+// ASCII: one byte a character, so the output is the string.
+PyObject *blank_ascii(PyObject *text, unsigned kinds) {
+  const Py_ssize_t size = PyUnicode_GET_LENGTH(text);
+  const char *const in = static_cast<const char *>(PyUnicode_DATA(text));
+  cblank *const b = new_blanker(kinds);
+  if (b == nullptr) return nullptr;
+  // A new string of two characters or more is its own object, and its
+  // buffer has room for its terminating NUL: size + 1 bytes.
+  PyObject *const out = size >= 2 ? PyUnicode_New(size, 127) : nullptr;
+  char small[2 + CBLANK_HELD_MAX];
+  char *const to = out != nullptr ? static_cast<char *>(PyUnicode_DATA(out)) : small;
+  if (size >= 2 && out == nullptr) {
+    cblank_free(b);
+    return nullptr;
+  }
+  long long nul;
+  const Py_ssize_t written = blank_all(b, in, size, to, nul);
+  cblank_free(b);
+  if (nul >= 0) {
+    Py_XDECREF(out);
+    return nul_error(nul);
+  }
+  if (out == nullptr) return PyUnicode_FromStringAndSize(small, written);
+  to[size] = '\0';
+  return out;
+}
+
+// The length in UTF-8 of a code point; a lone surrogate takes 3 bytes, as
+// "surrogatepass" writes it.
+int utf8_length(Py_UCS4 c) {
+  return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+// Any other str: blanked as UTF-8, then each character written as it stands
+// where its bytes came out unchanged, and as one space where they were
+// blanked.
+PyObject *blank_unicode(PyObject *text, unsigned kinds) {
+  if (PyUnicode_IS_ASCII(text)) return blank_ascii(text, kinds);
+  PyObject *const utf8 = PyUnicode_AsEncodedString(text, "utf-8", "surrogatepass");
+  if (utf8 == nullptr) return nullptr;
+  const Py_ssize_t size = PyBytes_GET_SIZE(utf8);
+  const char *const in = PyBytes_AS_STRING(utf8);
+  char *const blanked =
+      static_cast<char *>(PyMem_Malloc(static_cast<std::size_t>(size) + CBLANK_HELD_MAX));
+  cblank *const b = blanked != nullptr ? new_blanker(kinds) : nullptr;
+  if (b == nullptr) {
+    PyMem_Free(blanked);
+    Py_DECREF(utf8);
+    return blanked == nullptr ? PyErr_NoMemory() : nullptr;
+  }
+  long long nul;
+  blank_all(b, in, size, blanked, nul);
+  cblank_free(b);
+
+  const int kind = PyUnicode_KIND(text);
+  const void *const data = PyUnicode_DATA(text);
+  const Py_ssize_t length = PyUnicode_GET_LENGTH(text);
+  if (nul >= 0) {
+    // The offset in characters: those that begin before the NUL byte.
+    long long characters = 0;
+    for (long long at = 0; at < nul; ++characters)
+      at += utf8_length(PyUnicode_READ(kind, data, characters));
+    PyMem_Free(blanked);
+    Py_DECREF(utf8);
+    return nul_error(characters);
+  }
+  void *const result =
+      PyMem_Malloc(static_cast<std::size_t>(length) * static_cast<std::size_t>(kind));
+  if (result == nullptr) {
+    PyMem_Free(blanked);
+    Py_DECREF(utf8);
+    return PyErr_NoMemory();
+  }
+  Py_ssize_t at = 0;
+  for (Py_ssize_t i = 0; i < length; ++i) {
+    const Py_UCS4 c = PyUnicode_READ(kind, data, i);
+    const int n = utf8_length(c);
+    const char *const out = blanked + at;
+    Py_UCS4 written;
+    if (n == 1)
+      written = static_cast<unsigned char>(*out);
+    else
+      written = std::memcmp(out, in + at, static_cast<std::size_t>(n)) == 0 ? c : ' ';
+    PyUnicode_WRITE(kind, result, i, written);
+    at += n;
+  }
+  PyMem_Free(blanked);
+  Py_DECREF(utf8);
+  // Made anew, so that the string is in the smallest form its characters take.
+  PyObject *const out = PyUnicode_FromKindAndData(kind, result, length);
+  PyMem_Free(result);
+  return out;
+}
+
+PyObject *blank(PyObject *, PyObject *args, PyObject *keywords) {
+  static const char *names[] = {"text", "keep", nullptr};
+  PyObject *text, *keep = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, keywords, "O|O:blank", const_cast<char **>(names), &text,
+                                   &keep))
+    return nullptr;
+  const bool is_bytes = PyBytes_Check(text), is_str = PyUnicode_Check(text);
+  if (!is_bytes && !is_str)
+    return PyErr_Format(PyExc_TypeError, "blank() takes bytes or str, not %.200s",
+                        Py_TYPE(text)->tp_name);
+  const unsigned kinds = kinds_of(keep);
+  if (kinds == 0) return nullptr;
+  return is_bytes ? blank_bytes(text, kinds) : blank_unicode(text, kinds);
+}
+
+// A blanker for a text of any size, fed in chunks.
+struct blanker_object {
+  PyObject_HEAD cblank *b;
+  long long fed; // the bytes of this text fed so far
+  int first;     // a first byte of FF or FE, held until the next shows a mark; or -1
+  bool utf16;    // the text began with a UTF-16 mark, and is refused until finish
+  bool busy;     // a feed runs with the GIL released
+};
+
+int blanker_init(PyObject *self, PyObject *args, PyObject *keywords) {
+  static const char *names[] = {"keep", nullptr};
+  PyObject *keep = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, keywords, "|O:Blanker", const_cast<char **>(names), &keep))
+    return -1;
+  const unsigned kinds = kinds_of(keep);
+  if (kinds == 0) return -1;
+  auto *const o = reinterpret_cast<blanker_object *>(self);
+  cblank *const b = new_blanker(kinds);
+  if (b == nullptr) return -1;
+  cblank_free(o->b);
+  o->b = b;
+  o->fed = 0;
+  o->first = -1;
+  o->utf16 = false;
+  o->busy = false;
+  return 0;
+}
+
+void blanker_dealloc(PyObject *self) {
+  cblank_free(reinterpret_cast<blanker_object *>(self)->b);
+  PyTypeObject *const type = Py_TYPE(self);
+  auto *const free_object = reinterpret_cast<freefunc>(PyType_GetSlot(type, Py_tp_free));
+  free_object(self);
+  Py_DECREF(type); // a heap type, which each of its objects holds
+}
+
+// The blanker, or null with an exception set when it is not ready.
+cblank *usable(blanker_object *o) {
+  if (o->b == nullptr) {
+    PyErr_SetString(PyExc_RuntimeError, "Blanker.__init__ was not called");
+    return nullptr;
+  }
+  if (o->busy) {
+    PyErr_SetString(PyExc_RuntimeError, "the Blanker is in use by another thread");
+    return nullptr;
+  }
+  return o->b;
+}
+
+PyObject *blanker_feed(PyObject *self, PyObject *data) {
+  auto *const o = reinterpret_cast<blanker_object *>(self);
+  cblank *const b = usable(o);
+  if (b == nullptr) return nullptr;
+  if (!PyBytes_Check(data))
+    return PyErr_Format(PyExc_TypeError, "feed() takes bytes, not %.200s", Py_TYPE(data)->tp_name);
+  const Py_ssize_t size = PyBytes_GET_SIZE(data);
+  const char *const in = PyBytes_AS_STRING(data);
+  if (o->utf16) return utf16_error();
+  if (size == 0) return PyBytes_FromStringAndSize(nullptr, 0);
+  // A text's first two bytes tell whether it is UTF-16; a first byte alone
+  // waits for the second.
+  const auto byte0 = static_cast<unsigned char>(in[0]);
+  char pair[2];
+  if (o->fed == 0 && o->first < 0 && (byte0 == 0xFF || byte0 == 0xFE)) {
+    if (size == 1) {
+      o->first = byte0;
+      return PyBytes_FromStringAndSize(nullptr, 0);
+    }
+    if (is_utf16_mark(reinterpret_cast<const unsigned char *>(in))) {
+      o->utf16 = true;
+      return utf16_error();
+    }
+  }
+  PyObject *out = PyBytes_FromStringAndSize(nullptr, size + 1 + CBLANK_HELD_MAX);
+  if (out == nullptr) return nullptr;
+  char *const to = PyBytes_AS_STRING(out);
+  std::size_t written = 0;
+  if (o->first >= 0) {
+    pair[0] = static_cast<char>(o->first);
+    pair[1] = in[0];
+    if (is_utf16_mark(reinterpret_cast<const unsigned char *>(pair))) {
+      Py_DECREF(out);
+      o->first = -1;
+      o->utf16 = true;
+      return utf16_error();
+    }
+    written = cblank_feed(b, pair, 1, to);
+    o->first = -1;
+    o->fed = 1;
+  }
+  if (size >= release_at) {
+    o->busy = true;
+    Py_BEGIN_ALLOW_THREADS written +=
+        cblank_feed(b, in, static_cast<std::size_t>(size), to + written);
+    Py_END_ALLOW_THREADS o->busy = false;
+  } else {
+    written += cblank_feed(b, in, static_cast<std::size_t>(size), to + written);
+  }
+  o->fed += size;
+  const long long nul = cblank_nul_offset(b);
+  if (nul >= 0) {
+    Py_DECREF(out);
+    return nul_error(nul);
+  }
+  if (_PyBytes_Resize(&out, static_cast<Py_ssize_t>(written)) != 0) return nullptr;
+  return out;
+}
+
+PyObject *blanker_finish(PyObject *self, PyObject *) {
+  auto *const o = reinterpret_cast<blanker_object *>(self);
+  cblank *const b = usable(o);
+  if (b == nullptr) return nullptr;
+  char out[1 + 2 * CBLANK_HELD_MAX];
+  std::size_t written = 0;
+  if (o->first >= 0) {
+    const char first = static_cast<char>(o->first);
+    written = cblank_feed(b, &first, 1, out);
+  }
+  written += cblank_finish(b, out + written);
+  if (o->utf16) written = 0; // the refused text wrote nothing, and leaves nothing
+  o->fed = 0;
+  o->first = -1;
+  o->utf16 = false;
+  return PyBytes_FromStringAndSize(out, static_cast<Py_ssize_t>(written));
+}
+
+PyMethodDef blanker_methods[] = {
+    {"feed", blanker_feed, METH_O,
+     "feed(data: bytes) -> bytes\n\nBlanks the next chunk of the text and returns what is ready: "
+     "all of it, but for a\nfinal \"/\", held until the next byte shows whether it opens a "
+     "comment.\nRaises ValueError at a NUL byte, naming its offset in the text, and for a\ntext "
+     "that begins with a UTF-16 byte-order mark."},
+    {"finish", blanker_finish, METH_NOARGS,
+     "finish() -> bytes\n\nEnds the text: returns what is still held, and makes the Blanker ready "
+     "for\na new text."},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+const char blanker_doc[] =
+    "Blanker(keep=\"code,strings\")\n\nBlanks a text of any size in chunks, in flat memory: feed "
+    "each chunk, then\nfinish. keep is as blank() takes it.";
+
+PyType_Slot blanker_slots[] = {
+    {Py_tp_doc, const_cast<char *>(blanker_doc)},
+    {Py_tp_methods, blanker_methods},
+    {Py_tp_init, reinterpret_cast<void *>(blanker_init)},
+    {Py_tp_new, reinterpret_cast<void *>(PyType_GenericNew)},
+    {Py_tp_dealloc, reinterpret_cast<void *>(blanker_dealloc)},
+    {0, nullptr},
+};
+
+PyType_Spec blanker_spec = {"cblank.Blanker", sizeof(blanker_object), 0, Py_TPFLAGS_DEFAULT,
+                            blanker_slots};
+
+PyMethodDef module_methods[] = {
+    {"blank", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(blank)),
+     METH_VARARGS | METH_KEYWORDS,
+     "blank(text, keep=\"code,strings\")\n\nBlanks a whole text of C, C++ or JSON with comments, "
+     "keeping the kinds of text\nin keep and writing each other character as a space, but for "
+     "control\ncharacters, which are kept. The kinds are code, comments and strings (what\nstands "
+     "between a literal's quotes); keep is a comma-separated str of them, or\nan iterable of "
+     "them.\n\nbytes give bytes, as the command line cblank99 writes them. A str gives a str\nof "
+     "the same length, each character blanked one space, so that every index,\nline and column "
+     "stays.\n\nRaises ValueError for an unknown kind, a NUL byte (naming its offset), or bytes\n"
+     "that begin with a UTF-16 byte-order mark; TypeError for any other type."},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyModuleDef module = {
+    PyModuleDef_HEAD_INIT,
+    "cblank._cblank",
+    "Blank the comments of C, C++ and JSON with comments, keeping every byte's place.",
+    -1,
+    module_methods,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+} // namespace
+
+PyMODINIT_FUNC PyInit__cblank() {
+  PyObject *const m = PyModule_Create(&module);
+  if (m == nullptr) return nullptr;
+  PyObject *const type = PyType_FromSpec(&blanker_spec);
+  if (type == nullptr || PyModule_AddObject(m, "Blanker", type) < 0) {
+    Py_XDECREF(type);
+    Py_DECREF(m);
+    return nullptr;
+  }
+  return m;
+}

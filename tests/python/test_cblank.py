@@ -1,0 +1,290 @@
+"""The Python module against the command line: the same bytes for every
+view, a str's offsets in code points, every error, chunks of any size, and
+threads. CBLANK99 names the command line to compare with (or cblank99 on
+PATH); the module is whichever `import cblank` finds."""
+import doctest
+import os
+import random
+import shutil
+import subprocess
+import sys
+import threading
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+import pytest
+
+import cblank
+
+VIEWS = ["code,strings", "comments", "code", "strings", "comments,strings", "code,comments",
+         "code,comments,strings"]
+
+
+def command_line():
+    program = os.environ.get("CBLANK99") or shutil.which("cblank99")
+    if not program:
+        pytest.fail("no cblank99 to compare with: set CBLANK99")
+    return program
+
+
+def run_command_line(args, data=b""):
+    return subprocess.run([command_line(), *args], input=data, capture_output=True)
+
+
+def random_text(rng, size):
+    # The bytes the rows react to, weighted so that comments and literals open
+    # and close often; no NUL byte, which the tests of errors take.
+    groups = [(120, b"/"), (100, b"*"), (50, b"'"), (50, b'"'), (50, b"\\"), (40, b"\n"),
+              (15, b"\r"), (15, b"\t"), (10, bytes(range(1, 32))), (20, bytes(range(0x80, 0x100))),
+              (80, b"abcxyz_;(){}=+-"), (40, b" "), (20, b"|{}~.0123456789")]
+    weights = [w for w, _ in groups]
+    picks = rng.choices([g for _, g in groups], weights, k=size)
+    return bytes(rng.choice(g) for g in picks)
+
+
+@pytest.fixture(scope="module")
+def random_texts():
+    rng = random.Random(20261225)
+    texts = [random_text(rng, rng.randrange(0, 300)) for _ in range(400)]
+    # A first byte of FF or FE that begins no UTF-16 mark is blanked as any other.
+    return [t for t in texts if t[:2] not in (b"\xff\xfe", b"\xfe\xff")]
+
+
+HAND_TEXTS = [b"a/*b*/c", b"x//y\nz", b'"/*"/*c*/', b"'/*'//c", b"a/", b"/", b"", b"/'/*'*/",
+              b"//a\\\nb\nc", b'"a\\"b" /**/ x', b"/*\xc3\xa9*/\xc3\xa9", b"\xff/*x*/"]
+
+
+@pytest.mark.parametrize("keep", VIEWS)
+def test_bytes_are_the_command_lines(keep, random_texts, tmp_path):
+    texts = HAND_TEXTS + random_texts
+    # One run over every text as a file of its own, each blanked from the start.
+    names = []
+    for i, text in enumerate(texts):
+        names.append(tmp_path / f"{i}.c")
+        names[-1].write_bytes(text)
+    result = run_command_line([f"--keep={keep}", *map(str, names)])
+    assert result.returncode == 0, result.stderr
+    expected, at = [], 0
+    for text in texts:
+        expected.append(result.stdout[at:at + len(text)])
+        at += len(text)
+    assert at == len(result.stdout)
+    for text, out in zip(texts, expected):
+        assert cblank.blank(text, keep=keep) == out, text
+        assert cblank.blank(text, keep=keep.split(",")) == out, text
+
+
+@pytest.mark.parametrize("keep", VIEWS)
+def test_a_large_text_is_the_command_lines(keep):
+    text = random_text(random.Random(7), 1 << 20)  # past the size that releases the GIL
+    assert cblank.blank(text, keep=keep) == run_command_line([f"--keep={keep}"], text).stdout
+
+
+# Each character blanked is one space, whatever its length in UTF-8.
+STR_CASES = [
+    ("/* é */x", "       x"),
+    ("/* 日本 */y = 1;", "        y = 1;"),
+    ("/* 😀 */z", "       z"),
+    ("a // 😀😀\nb", "a      \nb"),
+    ('"日本/*😀*/" /* é */ é', '"日本/*😀*/"         é'),
+    ("/*😀*/😀/😀", "     😀/😀"),
+    ("é/😀", "é/😀"),
+]
+
+
+@pytest.mark.parametrize("text,expected", STR_CASES)
+def test_str_keeps_its_offsets_in_code_points(text, expected):
+    out = cblank.blank(text)
+    assert out == expected
+    assert len(out) == len(text)
+    assert [line.__len__() for line in out.split("\n")] == [len(line) for line in text.split("\n")]
+
+
+def test_str_gives_the_bytes_characters_where_they_are_kept(random_texts):
+    # Where a character's bytes come out as they went in, the character is
+    # kept; where they were blanked, it is one space.
+    words = ["é", "日本", "😀", "\ud800", "/*", "*/", "//", '"', "'", "\n", "x", " "]
+    rng = random.Random(3)
+    for _ in range(300):
+        text = "".join(rng.choice(words) for _ in range(rng.randrange(40)))
+        for keep in VIEWS:
+            out = cblank.blank(text, keep=keep)
+            assert len(out) == len(text)
+            blanked = cblank.blank(text.encode("utf-8", "surrogatepass"), keep=keep)
+            at = 0
+            for c, o in zip(text, out):
+                n = len(c.encode("utf-8", "surrogatepass"))
+                kept = blanked[at:at + n] == c.encode("utf-8", "surrogatepass")
+                assert o == (c if kept else " " if n > 1 else blanked[at:at + 1].decode("latin-1")), \
+                    (text, keep)
+                at += n
+
+
+def test_str_of_every_size_and_form():
+    assert cblank.blank("") == ""
+    assert cblank.blank("/") == "/"
+    assert cblank.blank("x") == "x"
+    assert cblank.blank("/*") == "  "
+    assert cblank.blank("\xe9/**/") == "\xe9    "  # one byte a character, beyond ASCII
+    out = cblank.blank("/*\xe9*/ab")
+    assert out == "     ab" and out.isascii()  # in its smallest form, as Python compares strings
+
+
+@pytest.mark.parametrize("keep,error", [
+    ("prose", ValueError), ("", ValueError), ("code,", ValueError), (",code", ValueError),
+    ("code,,strings", ValueError), ("Code", ValueError), ("code strings", ValueError),
+    ([], ValueError), (["code", "prose"], ValueError), (["code,strings"], ValueError),
+    (5, TypeError), ([b"code"], TypeError), (None, TypeError), (b"code", TypeError),
+])
+def test_a_bad_keep_is_an_error(keep, error):
+    with pytest.raises(error):
+        cblank.blank("a", keep=keep)
+    with pytest.raises(error):
+        cblank.Blanker(keep=keep)
+
+
+@pytest.mark.parametrize("text", [5, None, bytearray(b"a"), memoryview(b"a"), ["a"]])
+def test_any_other_type_is_a_type_error(text):
+    with pytest.raises(TypeError):
+        cblank.blank(text)
+    with pytest.raises(TypeError):
+        cblank.Blanker().feed(text)
+
+
+@pytest.mark.parametrize("text,offset", [
+    (b"\0", 0), (b"ab\0c", 2), (b"a/\0*b*/", 2), ("\0", 0), ("é日\0x", 2), ("😀/*😀*/\0", 6),
+])
+def test_a_nul_byte_is_a_value_error_naming_its_offset(text, offset):
+    with pytest.raises(ValueError, match=f"a NUL byte at offset {offset};"):
+        cblank.blank(text)
+    if isinstance(text, bytes):
+        result = run_command_line([], text)
+        assert f"a NUL byte at offset {offset};".encode() in result.stderr
+
+
+UTF16 = "UTF-16 text, which is not read; save it as UTF-8"
+
+
+@pytest.mark.parametrize("text", [b"\xff\xfe", b"\xfe\xff/\0*\0", b"\xff\xfea\0"])
+def test_a_utf16_mark_is_a_value_error_as_the_command_line_words_it(text):
+    with pytest.raises(ValueError, match=UTF16):
+        cblank.blank(text)
+    assert UTF16.encode() in run_command_line([], text).stderr
+    b = cblank.Blanker()
+    with pytest.raises(ValueError, match=UTF16):
+        b.feed(text[:1])
+        b.feed(text[1:])
+    with pytest.raises(ValueError, match=UTF16):
+        b.feed(b"more")  # the text stays refused until its end
+    assert b.finish() == b""
+    assert b.feed(b"a/") == b"a" and b.finish() == b"/"
+
+
+def feed_in_chunks(blanker, text, sizes):
+    out, at = [], 0
+    for size in sizes:
+        out.append(blanker.feed(text[at:at + size]))
+        at += size
+    out.append(blanker.feed(text[at:]))
+    out.append(blanker.finish())
+    return b"".join(out)
+
+
+@pytest.mark.parametrize("keep", VIEWS)
+def test_blanker_gives_one_calls_bytes_at_every_split(keep):
+    b = cblank.Blanker(keep=keep)
+    for text in HAND_TEXTS + [b"\xff", b"\xfe", b"\xff\xff/", b"s/", b"/**//"]:
+        whole = cblank.blank(text, keep=keep)
+        for cut in range(len(text) + 1):
+            for second in range(cut, len(text) + 1):
+                assert feed_in_chunks(b, text, [cut, second - cut]) == whole, (text, cut, second)
+
+
+def test_blanker_in_random_chunks_over_a_large_text():
+    rng = random.Random(5)
+    text = random_text(rng, 1 << 20)
+    for keep in VIEWS:
+        sizes = [rng.choice([1, 2, 3, 70, 5000, 100000]) for _ in range(200)]
+        assert feed_in_chunks(cblank.Blanker(keep=keep), text, sizes) == cblank.blank(text, keep)
+
+
+def test_blanker_holds_a_final_slash_until_the_next_byte():
+    b = cblank.Blanker()
+    assert b.feed(b"a/") == b"a"
+    assert b.feed(b"*") == b"  "
+    assert b.feed(b"x*/b/") == b"   b"
+    assert b.feed(b"x/") == b"/x"
+    assert b.finish() == b"/"
+    with pytest.raises(ValueError, match="offset 1;"):
+        b.feed(b"x\0y")
+    assert b.finish() == b""
+
+
+def test_threads_give_the_serial_results():
+    rng = random.Random(9)
+    texts = [random_text(rng, rng.choice([100, 1 << 17])) for _ in range(64)]
+    jobs = [(text, VIEWS[i % len(VIEWS)]) for i, text in enumerate(texts)]
+    serial = [cblank.blank(text, keep) for text, keep in jobs]
+    with ThreadPoolExecutor(8) as pool:
+        assert list(pool.map(lambda job: cblank.blank(*job), jobs)) == serial
+
+
+def test_the_gil_is_released_while_a_large_text_is_blanked():
+    # With the switch interval long, a thread that held the GIL through its
+    # blanking would never let the main thread run while it blanked: it only
+    # sees `ran` set if the GIL was let go inside blank().
+    text = b"x" * (4 << 20)
+    ran, seen = threading.Event(), []
+    started = threading.Event()
+
+    def worker():
+        started.set()
+        for _ in range(200):
+            cblank.blank(text)
+            if ran.is_set():
+                seen.append(True)
+                return
+
+    interval = sys.getswitchinterval()
+    sys.setswitchinterval(100)
+    try:
+        thread = threading.Thread(target=worker)
+        thread.start()
+        started.wait()
+        ran.set()
+        thread.join()
+    finally:
+        sys.setswitchinterval(interval)
+    assert seen == [True]
+
+
+def test_a_blanker_in_use_by_another_thread_is_refused():
+    b = cblank.Blanker()
+    text = b"/* x */" * (1 << 20)
+    errors = []
+
+    def feed():
+        try:
+            for _ in range(20):
+                b.feed(text)
+        except RuntimeError as e:
+            errors.append(e)
+
+    threads = [threading.Thread(target=feed) for _ in range(4)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    # Whether two feeds met is up to the scheduler; a meeting is refused, not a crash.
+    assert all("in use by another thread" in str(e) for e in errors)
+
+
+def test_the_examples_in_the_docstring():
+    assert doctest.testmod(cblank).failed == 0
+
+
+def test_the_type_hints_name_what_the_module_has():
+    stub = Path(cblank.__file__).with_name("__init__.pyi")
+    assert stub.exists() and Path(cblank.__file__).with_name("py.typed").exists()
+    for name in cblank.__all__:
+        assert name in stub.read_text()
