@@ -3,8 +3,12 @@
 // compiled by hand, when no I/O hides it. Prints, for each view, the median
 // time of the rounds for each, a line each:
 //   memory_bench FILE ROUNDS
-//   library KINDS SECONDS
-//   switch_machine KINDS SECONDS
+//   library KINDS SECONDS              the output into one buffer, made once
+//   library_new_buffer KINDS SECONDS   into a buffer made for each call, as
+//                                      a caller that returns it must
+//   switch_machine KINDS SECONDS       the output into one buffer
+// or runs one of them once, for a count of its instructions:
+//   memory_bench FILE 1 library|switch_machine KINDS
 #include "cblank.h"
 #include "switch_machine_c99.h"
 #include "switch_machine_c99_views.h"
@@ -60,9 +64,23 @@ template <class run_fn> double median_seconds(int rounds, run_fn run) {
 }
 
 template <unsigned kinds>
+using machine_of = std::conditional_t<kinds == (CBLANK_CODE | CBLANK_STRINGS), switch_machine_c99,
+                                      switch_machine_c99_keep<kinds>>;
+
+template <unsigned kinds>
+void run_once(const std::string &text, bool library, std::vector<char> &out) {
+  if (!library) {
+    run_machine<machine_of<kinds>>(text, out.data());
+    return;
+  }
+  cblank *const b = cblank_new("c", kinds);
+  run_library(b, text, out.data());
+  cblank_free(b);
+}
+
+template <unsigned kinds>
 void compare(const std::string &text, int rounds, std::vector<char> &out) {
-  using machine = std::conditional_t<kinds == (CBLANK_CODE | CBLANK_STRINGS), switch_machine_c99,
-                                     switch_machine_c99_keep<kinds>>;
+  using machine = machine_of<kinds>;
   cblank *const b = cblank_new("c", kinds);
   const std::size_t by_machine = run_machine<machine>(text, out.data());
   const std::string expected(out.data(), by_machine);
@@ -73,28 +91,60 @@ void compare(const std::string &text, int rounds, std::vector<char> &out) {
     std::exit(1);
   }
   // In turn, round by round, so that a change in the machine's load falls on both.
-  std::vector<double> library, by_hand;
+  std::vector<double> library, fresh, by_hand;
   for (int i = 0; i < rounds; ++i) {
     library.push_back(median_seconds(1, [&] { run_library(b, text, out.data()); }));
+    fresh.push_back(median_seconds(1, [&] {
+      char *const buffer = static_cast<char *>(std::malloc(text.size() + CBLANK_HELD_MAX));
+      run_library(b, text, buffer);
+      std::free(buffer);
+    }));
     by_hand.push_back(median_seconds(1, [&] { run_machine<machine>(text, out.data()); }));
   }
   cblank_free(b);
-  std::sort(library.begin(), library.end());
-  std::sort(by_hand.begin(), by_hand.end());
-  std::printf("library %u %.6f\nswitch_machine %u %.6f\n", kinds, library[library.size() / 2],
-              kinds, by_hand[by_hand.size() / 2]);
+  for (auto *times : {&library, &fresh, &by_hand}) std::sort(times->begin(), times->end());
+  std::printf("library %u %.6f\nlibrary_new_buffer %u %.6f\nswitch_machine %u %.6f\n", kinds,
+              library[library.size() / 2], kinds, fresh[fresh.size() / 2], kinds,
+              by_hand[by_hand.size() / 2]);
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: memory_bench FILE ROUNDS\n");
+  if (argc != 3 && argc != 5) {
+    std::fprintf(stderr, "usage: memory_bench FILE ROUNDS [library|switch_machine KINDS]\n");
     return 2;
   }
   const std::string text = read_whole(argv[1]);
   const int rounds = std::max(1, std::atoi(argv[2]));
   std::vector<char> out(text.size() + CBLANK_HELD_MAX);
+  if (argc == 5) {
+    const bool library = std::string(argv[3]) == "library";
+    switch (std::atoi(argv[4])) {
+    case 1:
+      run_once<1>(text, library, out);
+      break;
+    case 2:
+      run_once<2>(text, library, out);
+      break;
+    case 3:
+      run_once<3>(text, library, out);
+      break;
+    case 4:
+      run_once<4>(text, library, out);
+      break;
+    case 5:
+      run_once<5>(text, library, out);
+      break;
+    case 6:
+      run_once<6>(text, library, out);
+      break;
+    default:
+      run_once<7>(text, library, out);
+      break;
+    }
+    return 0;
+  }
   compare<5>(text, rounds, out);
   compare<1>(text, rounds, out);
   compare<2>(text, rounds, out);

@@ -188,6 +188,29 @@ int utf8_length(Py_UCS4 c) {
   return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
 
+// Each of the `length` characters at `text`, whose UTF-8 is `in`, written to
+// `result` as it stands where its bytes came out of the blanking unchanged,
+// and as one space where they were blanked; a byte below 0x80 is one
+// character, and comes out as it was written.
+template <class unit>
+void map_back(const void *text, Py_ssize_t length, const char *in, const char *blanked,
+              void *result) {
+  const unit *const from = static_cast<const unit *>(text);
+  unit *const to = static_cast<unit *>(result);
+  Py_ssize_t at = 0;
+  for (Py_ssize_t i = 0; i < length; ++i) {
+    const Py_UCS4 c = from[i];
+    if (c < 0x80) {
+      to[i] = static_cast<unsigned char>(blanked[at++]);
+      continue;
+    }
+    const int n = utf8_length(c);
+    to[i] = static_cast<unit>(
+        std::memcmp(blanked + at, in + at, static_cast<std::size_t>(n)) == 0 ? c : ' ');
+    at += n;
+  }
+}
+
 // Any other str: blanked as UTF-8, then each character written as it stands
 // where its bytes came out unchanged, and as one space where they were
 // blanked.
@@ -228,19 +251,12 @@ PyObject *blank_unicode(PyObject *text, unsigned kinds) {
     Py_DECREF(utf8);
     return PyErr_NoMemory();
   }
-  Py_ssize_t at = 0;
-  for (Py_ssize_t i = 0; i < length; ++i) {
-    const Py_UCS4 c = PyUnicode_READ(kind, data, i);
-    const int n = utf8_length(c);
-    const char *const out = blanked + at;
-    Py_UCS4 written;
-    if (n == 1)
-      written = static_cast<unsigned char>(*out);
-    else
-      written = std::memcmp(out, in + at, static_cast<std::size_t>(n)) == 0 ? c : ' ';
-    PyUnicode_WRITE(kind, result, i, written);
-    at += n;
-  }
+  if (kind == PyUnicode_1BYTE_KIND)
+    map_back<Py_UCS1>(data, length, in, blanked, result);
+  else if (kind == PyUnicode_2BYTE_KIND)
+    map_back<Py_UCS2>(data, length, in, blanked, result);
+  else
+    map_back<Py_UCS4>(data, length, in, blanked, result);
   PyMem_Free(blanked);
   Py_DECREF(utf8);
   // Made anew, so that the string is in the smallest form its characters take.

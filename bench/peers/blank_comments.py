@@ -15,4 +15,9 @@ def blank(match):
     return NOT_LINE_FEED.sub(b' ', match.group(2))
 
 
-sys.stdout.buffer.write(TOKEN.sub(blank, sys.stdin.buffer.read()))
+def blank_text(text):
+    return TOKEN.sub(blank, text)
+
+
+if __name__ == '__main__':
+    sys.stdout.buffer.write(blank_text(sys.stdin.buffer.read()))

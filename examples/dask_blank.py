@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Blanks a tree of source files, or a list of (name, text) records, on a
+Dask cluster, with cblank.blank in the workers: for a corpus that outgrows
+one machine, such as a training set for a code model or the history of a
+large repository.
+
+    examples/dask_blank.py SOURCE OUTPUT [--keep KINDS] [--workers N]
+                                         [--scheduler ADDRESS]
+
+Every file below SOURCE whose name ends in one of --suffixes is blanked and
+written at the same path below OUTPUT. Without --scheduler it starts a local
+cluster of N worker processes, one thread each; with it, it uses the cluster
+at ADDRESS, whose workers must have the cblank module (pip install it there
+as here). A file that cannot be blanked (a NUL byte, UTF-16 text) is named on
+standard error and not written, and the exit status is then 1.
+
+From Python, blank_records() takes (name, text) records, bytes or str, and
+gives them back blanked, in order.
+"""
+import argparse
+import sys
+import time
+from pathlib import Path
+
+import cblank
+
+SUFFIXES = ".c,.h,.cc,.cpp,.cxx,.hh,.hpp,.hxx,.inl,.json,.jsonc"
+
+
+def blank_batch(batch, keep):
+    """Runs in a worker: each record blanked, or the reason it was not."""
+    out = []
+    for name, text in batch:
+        try:
+            out.append((name, cblank.blank(text, keep=keep), None))
+        except ValueError as error:
+            out.append((name, None, str(error)))
+    return out
+
+
+def blank_file_batch(paths, source, output, keep):
+    """Runs in a worker: each file read, blanked and written; returns the
+    bytes it read and the files it could not blank, with why."""
+    done, failed = 0, []
+    for path in paths:
+        text = Path(path).read_bytes()
+        try:
+            blanked = cblank.blank(text, keep=keep)
+        except ValueError as error:
+            failed.append((path, str(error)))
+            continue
+        target = Path(output) / Path(path).relative_to(source)
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(blanked)
+        done += len(text)
+    return done, failed
+
+
+def batches(items, size):
+    return [items[i:i + size] for i in range(0, len(items), size)]
+
+
+def blank_records(client, records, keep="code,strings", batch_size=256):
+    """Blanks (name, text) records on the cluster of `client`, in batches;
+    returns (name, blanked, error) for each, in order, error None where the
+    text was blanked."""
+    futures = client.map(blank_batch, batches(list(records), batch_size), keep=keep)
+    return [record for batch in client.gather(futures) for record in batch]
+
+
+def blank_tree(client, source, output, keep="code,strings", suffixes=SUFFIXES, batch_size=256):
+    """Blanks the files below `source` into `output` on the cluster; returns
+    the number of files, the bytes read, and the files that failed."""
+    wanted = tuple(suffixes.split(","))
+    paths = sorted(str(p) for p in Path(source).rglob("*") if p.is_file() and p.name.endswith(wanted))
+    futures = client.map(blank_file_batch, batches(paths, batch_size), source=str(source),
+                         output=str(output), keep=keep)
+    read, failed = 0, []
+    for done, failures in client.gather(futures):
+        read += done
+        failed += failures
+    return len(paths), read, failed
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("source", type=Path)
+    parser.add_argument("output", type=Path)
+    parser.add_argument("--keep", default="code,strings", help="the kinds kept (code,strings)")
+    parser.add_argument("--workers", type=int, default=2, help="local worker processes (2)")
+    parser.add_argument("--scheduler", help="the address of a running cluster's scheduler")
+    parser.add_argument("--suffixes", default=SUFFIXES, help=f"the files taken ({SUFFIXES})")
+    args = parser.parse_args()
+    cblank.Blanker(keep=args.keep)  # a bad --keep is a usage error here, not in every worker
+
+    from distributed import Client, LocalCluster
+
+    if args.scheduler:
+        client = Client(args.scheduler)
+    else:
+        cluster = LocalCluster(n_workers=args.workers, threads_per_worker=1, processes=True,
+                               dashboard_address=None)
+        client = Client(cluster)
+    with client:
+        start = time.perf_counter()
+        files, read, failed = blank_tree(client, args.source, args.output, args.keep, args.suffixes)
+        seconds = time.perf_counter() - start
+    for path, why in failed:
+        print(f"dask_blank.py: {path}: {why}", file=sys.stderr)
+    print(f"{files - len(failed)} files, {read / 1e6:.1f} MB, in {seconds:.2f} s: "
+          f"{files / seconds:.0f} files/s")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
