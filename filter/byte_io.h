@@ -58,7 +58,7 @@ inline int get_byte(std::FILE *in) {
 // stream's buffer could alias the global, which would then be loaded anew
 // for every byte.
 inline void put_byte(int byte, std::FILE *out = standard_output) {
-  CBLANK_PUTC(byte, out);
+  (void)CBLANK_PUTC(byte, out); // a failed write is found by output_failed
 }
 // Into memory: `*out` is where the next byte goes.
 inline void put_byte(int byte, char **out) {

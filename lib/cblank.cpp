@@ -122,9 +122,8 @@ std::size_t cblank_feed(cblank *b, const char *in, std::size_t size, char *out) 
 
 std::size_t cblank_finish(cblank *b, char *out) {
   if (b->finished) b->nul_offset = -1; // an empty text
-  const char *const held = b->table.held[b->state];
-  const std::size_t length = std::strlen(held);
-  std::memcpy(out, held, length);
+  std::size_t length = 0;
+  for (const char *held = b->table.held[b->state]; *held != '\0'; ++held) out[length++] = *held;
   b->state = 0;
   b->read = 0;
   b->finished = true;

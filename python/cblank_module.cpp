@@ -32,38 +32,60 @@ unsigned kind_named(const char *word, Py_ssize_t length) {
   return 0;
 }
 
+// The kinds a comma-separated list names; 0, with an exception set, where
+// it names none, or a word that is no kind.
+unsigned kinds_listed(PyObject *keep) {
+  Py_ssize_t size = 0;
+  const char *const list = PyUnicode_AsUTF8AndSize(keep, &size);
+  if (list == nullptr) return 0;
+  if (size == 0) {
+    PyErr_SetString(PyExc_ValueError, "keep names no kind of text");
+    return 0;
+  }
+  unsigned kinds = 0;
+  for (const char *word = list;; ++word) {
+    const auto length = static_cast<Py_ssize_t>(std::strcspn(word, ","));
+    const unsigned kind = kind_named(word, length);
+    if (kind == 0) {
+      PyObject *const name = PyUnicode_FromStringAndSize(word, length);
+      if (name != nullptr)
+        PyErr_Format(PyExc_ValueError,
+                     "unknown kind of text '%U' in keep '%U'; the kinds are code, comments and "
+                     "strings",
+                     name, keep);
+      Py_XDECREF(name);
+      return 0;
+    }
+    kinds |= kind;
+    word += length;
+    if (*word == '\0') return kinds;
+  }
+}
+
+// The kind one word of an iterable names; 0, with an exception set, where
+// it is no str or no kind.
+unsigned kind_of_item(PyObject *item) {
+  if (!PyUnicode_Check(item)) {
+    PyErr_Format(PyExc_TypeError, "keep's words must be str, not %.200s", Py_TYPE(item)->tp_name);
+    return 0;
+  }
+  Py_ssize_t length = 0;
+  const char *const word = PyUnicode_AsUTF8AndSize(item, &length);
+  if (word == nullptr) return 0;
+  const unsigned kind = kind_named(word, length);
+  if (kind == 0)
+    PyErr_Format(PyExc_ValueError,
+                 "unknown kind of text '%U' in keep; the kinds are code, comments and strings",
+                 item);
+  return kind;
+}
+
 // The kinds that `keep` names: a comma-separated str, or an iterable of
 // words. Sets an exception and returns 0 when it names none, or something
 // that is no kind.
 unsigned kinds_of(PyObject *keep) {
   if (keep == nullptr) return default_kinds;
-  if (PyUnicode_Check(keep)) {
-    Py_ssize_t size;
-    const char *list = PyUnicode_AsUTF8AndSize(keep, &size);
-    if (list == nullptr) return 0;
-    if (size == 0) {
-      PyErr_SetString(PyExc_ValueError, "keep names no kind of text");
-      return 0;
-    }
-    unsigned kinds = 0;
-    for (const char *word = list;; ++word) {
-      const Py_ssize_t length = static_cast<Py_ssize_t>(std::strcspn(word, ","));
-      const unsigned kind = kind_named(word, length);
-      if (kind == 0) {
-        PyObject *const name = PyUnicode_FromStringAndSize(word, length);
-        if (name != nullptr)
-          PyErr_Format(PyExc_ValueError,
-                       "unknown kind of text '%U' in keep '%U'; the kinds are code, comments "
-                       "and strings",
-                       name, keep);
-        Py_XDECREF(name);
-        return 0;
-      }
-      kinds |= kind;
-      word += length;
-      if (*word == '\0') return kinds;
-    }
-  }
+  if (PyUnicode_Check(keep)) return kinds_listed(keep);
   PyObject *const items = PyObject_GetIter(keep);
   if (items == nullptr) {
     PyErr_Format(PyExc_TypeError, "keep must be a str or an iterable of str, not %.200s",
@@ -71,28 +93,14 @@ unsigned kinds_of(PyObject *keep) {
     return 0;
   }
   unsigned kinds = 0;
-  bool failed = false;
-  for (PyObject *item; !failed && (item = PyIter_Next(items)) != nullptr; Py_DECREF(item)) {
-    if (!PyUnicode_Check(item)) {
-      PyErr_Format(PyExc_TypeError, "keep's words must be str, not %.200s", Py_TYPE(item)->tp_name);
-      failed = true;
-      continue;
-    }
-    Py_ssize_t length;
-    const char *word = PyUnicode_AsUTF8AndSize(item, &length);
-    const unsigned kind = word == nullptr ? 0 : kind_named(word, length);
-    if (kind == 0) {
-      if (word != nullptr)
-        PyErr_Format(PyExc_ValueError,
-                     "unknown kind of text '%s' in keep; the kinds are code, comments and "
-                     "strings",
-                     word);
-      failed = true;
-    }
+  for (PyObject *item; (item = PyIter_Next(items)) != nullptr;) {
+    const unsigned kind = kind_of_item(item);
+    Py_DECREF(item);
+    if (kind == 0) break;
     kinds |= kind;
   }
   Py_DECREF(items);
-  if (failed || PyErr_Occurred()) return 0;
+  if (PyErr_Occurred()) return 0;
   if (kinds == 0) PyErr_SetString(PyExc_ValueError, "keep names no kind of text");
   return kinds;
 }
@@ -265,13 +273,15 @@ PyObject *blank_unicode(PyObject *text, unsigned kinds) {
   return out;
 }
 
-PyObject *blank(PyObject *, PyObject *args, PyObject *keywords) {
+PyObject *blank(PyObject * /*module*/, PyObject *args, PyObject *keywords) {
   static const char *names[] = {"text", "keep", nullptr};
-  PyObject *text, *keep = nullptr;
+  PyObject *text = nullptr;
+  PyObject *keep = nullptr;
   if (!PyArg_ParseTupleAndKeywords(args, keywords, "O|O:blank", const_cast<char **>(names), &text,
                                    &keep))
     return nullptr;
-  const bool is_bytes = PyBytes_Check(text), is_str = PyUnicode_Check(text);
+  const bool is_bytes = PyBytes_Check(text);
+  const bool is_str = PyUnicode_Check(text);
   if (!is_bytes && !is_str)
     return PyErr_Format(PyExc_TypeError, "blank() takes bytes or str, not %.200s",
                         Py_TYPE(text)->tp_name);
@@ -388,7 +398,7 @@ PyObject *blanker_feed(PyObject *self, PyObject *data) {
   return out;
 }
 
-PyObject *blanker_finish(PyObject *self, PyObject *) {
+PyObject *blanker_finish(PyObject *self, PyObject * /*unused*/) {
   auto *const o = reinterpret_cast<blanker_object *>(self);
   cblank *const b = usable(o);
   if (b == nullptr) return nullptr;
@@ -462,6 +472,8 @@ PyModuleDef module = {
 
 } // namespace
 
+// The name CPython looks for in _cblank.so.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 PyMODINIT_FUNC PyInit__cblank() {
   PyObject *const m = PyModule_Create(&module);
   if (m == nullptr) return nullptr;
