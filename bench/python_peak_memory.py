@@ -8,15 +8,7 @@ import os
 import sys
 
 import cblank
-
-
-def peak_kib():
-    """This process's peak resident memory. The kernel's, of this process
-    alone: getrusage's would carry its parent's across the exec."""
-    for line in open('/proc/self/status'):
-        if line.startswith('VmHWM:'):
-            return int(line.split()[1])
-    raise OSError('no VmHWM in /proc/self/status')
+from python_blankers import peak_kib
 
 
 def main():

@@ -33,23 +33,6 @@ int exit_status(int loop_status) {
   return loop_status & 0xFF;
 }
 
-struct view_scan {
-  const test_view *view;
-  scan_path scan;
-};
-
-void PrintTo(const view_scan &c, std::ostream *out) {
-  *out << c.view->name << ", " << scan_name(c.scan);
-}
-
-std::vector<view_scan> views_and_scans() {
-  std::vector<view_scan> cases;
-  for (const test_view &view : test_views)
-    for (const scan_path scan : {scan_path::plain, scan_path::sse2, scan_path::avx2})
-      cases.push_back({&view, scan});
-  return cases;
-}
-
 class exactness : public testing::TestWithParam<view_scan> {};
 
 // The default view takes the most inputs; the further views share its
@@ -80,11 +63,7 @@ TEST_P(exactness, random_inputs_match_the_switch_machine) {
             << " view, " << scan_name(scan) << " scan\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(views, exactness, testing::ValuesIn(views_and_scans()),
-                         [](const auto &info) {
-                           return std::string(info.param.view->name) + "_" +
-                                  scan_name(info.param.scan);
-                         });
+INSTANTIATE_TEST_SUITE_P(views, exactness, testing::ValuesIn(views_and_scans()), view_scan_name);
 
 TEST(views, random_inputs_keep_the_properties_across_views) {
   const std::uint64_t seed = base_seed() + 2, count = random_count(20000);

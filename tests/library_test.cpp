@@ -72,23 +72,6 @@ std::string library_disagreement(const test_view &view, std::string_view input,
   return disagreement(view, input, run.output, run.nul_offset >= 0 ? 0 : 255, scan);
 }
 
-struct view_scan {
-  const test_view *view;
-  scan_path scan;
-};
-
-void PrintTo(const view_scan &c, std::ostream *out) {
-  *out << c.view->name << ", " << scan_name(c.scan);
-}
-
-std::vector<view_scan> views_and_scans() {
-  std::vector<view_scan> cases;
-  for (const test_view &view : test_views)
-    for (const scan_path scan : {scan_path::plain, scan_path::sse2, scan_path::avx2})
-      cases.push_back({&view, scan});
-  return cases;
-}
-
 class library_view : public testing::TestWithParam<view_scan> {};
 
 TEST_P(library_view, random_inputs_match_the_model) {
@@ -107,11 +90,7 @@ TEST_P(library_view, random_inputs_match_the_model) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(views, library_view, testing::ValuesIn(views_and_scans()),
-                         [](const auto &info) {
-                           return std::string(info.param.view->name) + "_" +
-                                  scan_name(info.param.scan);
-                         });
+INSTANTIATE_TEST_SUITE_P(views, library_view, testing::ValuesIn(views_and_scans()), view_scan_name);
 
 // The sizes of the chunks of split number `split` of a text of `size`
 // bytes: bit i set cuts the text after byte i + 1.
