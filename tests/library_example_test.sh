@@ -19,4 +19,5 @@ printf 'a/\0*b*/' > "$scratch/nul"
 status=0
 "$example" < "$scratch/nul" > "$scratch/out" 2> "$scratch/errors" || status=$?
 [ "$status" -eq 1 ] && printf 'a/' | cmp - "$scratch/out"
-grep -qx 'blank_stream: a NUL byte at offset 2; the rest was not read' "$scratch/errors"
+# Its diagnostics are text, with CR LF line ends on Windows.
+tr -d '\r' < "$scratch/errors" | grep -qx 'blank_stream: a NUL byte at offset 2; the rest was not read'
