@@ -11,7 +11,11 @@
 // Writes one line, as printf makes it of `format` and `values`. A name in it
 // is UTF-8; a Windows console, which would show those bytes in its own code
 // page, is given the line in wide characters.
+// What standard output holds is written first, so that a message stands
+// after the output of the files before it, as it does with cat; but not
+// once a write has failed, which would only fail again.
 template <class... value_types> void diagnose(const char *format, value_types... values) {
+  if (!std::ferror(stdout)) (void)std::fflush(stdout);
   char line[4096];
   const int length = std::snprintf(line, sizeof line, format, values...);
   if (length < 0) return;

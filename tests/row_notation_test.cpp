@@ -68,6 +68,8 @@ constexpr step_case step_cases[] = {
     // An action and its digit, with one character of filler between them or
     // none, are read straight through; every other entry a character at a time.
     {"action_then_filler_then_digit", ".| 3", 'q', "q", 3},
+    // The digit is the one after the filler, not a digit key after it.
+    {"action_then_filler_then_digit_then_a_digit", ".| 35", 'q', "q", 3},
     {"action_then_high_filler_then_digit",
      ".|\xe9"
      "3",
