@@ -41,12 +41,24 @@ const char usage[] = "Usage: cblank99 [OPTION]... [FILE]...\n"
                      "      --blank-literals  the same as --keep=code\n"
                      "  -o, --output=OUTPUT   write to OUTPUT, created or emptied, in place of\n"
                      "                        standard output\n"
-                     "      --help            show this help and exit\n"
+                     "  -h, --help            show this help and exit\n"
                      "      --version         show the version and exit\n"
+                     "\n"
+                     "Give -- before a FILE whose name begins with -.\n"
+#ifdef _WIN32
+                     "/? and -? show this help too. A FILE may hold the wildcards * and ? in its\n"
+                     "last part, which cblank99 expands itself, in the order of the names.\n"
+#endif
                      "\n"
                      "Exit status: 0 when every input was read to its end and all output was\n"
                      "written; 1 when an input could not be opened or read, a NUL byte cut an\n"
-                     "input short, or a write failed; 2 for a usage error.\n";
+#ifdef _WIN32
+                     "input short, an input was UTF-16 text, a wildcard matched no file, the\n"
+                     "output could not be opened, or a write failed; 2 for a usage error.\n";
+#else
+                     "input short, an input was UTF-16 text, the output could not be opened,\n"
+                     "or a write failed; 2 for a usage error.\n";
+#endif
 
 enum option_code {
   option_help = 256,
@@ -152,12 +164,12 @@ const char *read_options(int argc, char **argv) {
   opterr = 0; // its messages name argv[0], which may be any path
   view_choice view;
   const char *output = nullptr;
-  for (int code; (code = getopt_long(argc, argv, ":o:", long_options, nullptr)) != -1;) {
+  for (int code; (code = getopt_long(argc, argv, ":ho:", long_options, nullptr)) != -1;) {
     if (code == 'o')
       output = optarg;
     else if (code == option_keep || code == option_comments_only || code == option_blank_literals)
       choose_view(code, view);
-    else if (code == option_help)
+    else if (code == option_help || code == 'h')
       answer(usage);
     else if (code == option_version)
       answer("cblank99 " CBLANK_VERSION "\n");
@@ -245,9 +257,9 @@ int run(int argc, char **argv) {
   (void)_setmode(_fileno(stdin), _O_BINARY);
   (void)_setmode(_fileno(stdout), _O_BINARY);
   (void)_setmode(_fileno(stderr), _O_BINARY);
-  // "/?" asks for the help, as it does of Windows programs.
+  // "/?" asks for the help, as it does of Windows programs, and "-?" too.
   for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
-    if (std::strcmp(argv[i], "/?") == 0) answer(usage);
+    if (std::strcmp(argv[i], "/?") == 0 || std::strcmp(argv[i], "-?") == 0) answer(usage);
 #endif
   const char *const output = read_options(argc, argv);
   const input_list inputs = input_names(argv + optind, argc - optind);

@@ -242,6 +242,7 @@ const front_end_case front_end_cases[] = {
      "cblank99: cut.c: a NUL byte at offset 1; the rest was not read\n",
      1},
     {"help_goes_to_standard_output", {"--help", "code.c"}, "", "", "", 0},
+    {"short_help_goes_to_standard_output", {"-h", "code.c"}, "", "", "", 0},
     {"version_is_the_release", {"--version"}, "", "cblank99 " CBLANK_VERSION "\n", "", 0},
     {"unknown_option_reads_nothing",
      {"code.c", "--frobnicate"},
@@ -484,6 +485,7 @@ const front_end_case front_end_cases[] = {
      "w/b.c",
      "b/*b*/\n"},
     {"slash_question_mark_shows_the_help", {"/?"}, "", "", "", 0},
+    {"dash_question_mark_shows_the_help", {"-?"}, "", "", "", 0},
 #else
     // The shell expands wildcards here; a name that holds one is a name.
     {"wildcard_is_a_name", {"w/*.c"}, "", "", "cblank99: w/*.c: No such file or directory\n", 1},
@@ -556,9 +558,10 @@ TEST_P(cblank99_front_end, writes_reports_and_exits) {
       CBLANK99_PATH,
       {.args = args, .cwd = folder->string(), .input = c.input, .stdout_path = c.stdout_path});
 #ifdef _WIN32
-  const bool help = c.args.size() > 0 && (c.args[0] == "--help" || c.args[0] == "/?");
+  const bool help = c.args.size() > 0 && (c.args[0] == "--help" || c.args[0] == "-h" ||
+                                          c.args[0] == "/?" || c.args[0] == "-?");
 #else
-  const bool help = c.args.size() > 0 && c.args[0] == "--help";
+  const bool help = c.args.size() > 0 && (c.args[0] == "--help" || c.args[0] == "-h");
 #endif
   if (help) {
     EXPECT_TRUE(result.output.starts_with("Usage: cblank99 [OPTION]... [FILE]...\n"))
@@ -716,6 +719,7 @@ TEST(windows_programs, carry_their_version) {
     EXPECT_TRUE(value(L"FileDescription").find(L"blank the comments of C source") !=
                 std::wstring::npos)
         << program;
+    EXPECT_EQ(value(L"LegalCopyright"), L"Copyright (c) 2026 the cblank authors") << program;
   }
 }
 #endif
