@@ -31,8 +31,11 @@ template <class... value_types> void diagnose(const char *format, value_types...
       return;
   }
 #endif
-  // A diagnostic that cannot be written has nowhere else to go.
+  // A diagnostic that cannot be written has nowhere else to go. Written at
+  // once: the Windows C runtime buffers standard error where it is no
+  // console.
   (void)std::fputs(line, stderr);
+  (void)std::fflush(stderr);
 }
 
 // Returns 1, the status of a failure.
