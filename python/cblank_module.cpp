@@ -307,6 +307,11 @@ int blanker_init(PyObject *self, PyObject *args, PyObject *keywords) {
   const unsigned kinds = kinds_of(keep);
   if (kinds == 0) return -1;
   auto *const o = reinterpret_cast<blanker_object *>(self);
+  // A feed in another thread may be using the blanker this would free.
+  if (o->busy) {
+    PyErr_SetString(PyExc_RuntimeError, "the Blanker is in use by another thread");
+    return -1;
+  }
   cblank *const b = new_blanker(kinds);
   if (b == nullptr) return -1;
   cblank_free(o->b);

@@ -279,6 +279,37 @@ def test_a_blanker_in_use_by_another_thread_is_refused():
     assert all("in use by another thread" in str(e) for e in errors)
 
 
+def test_a_blanker_is_not_made_anew_while_another_thread_feeds_it():
+    # As above, the switch interval keeps the main thread from running but
+    # while the feeding thread has let the GIL go, inside feed().
+    b = cblank.Blanker()
+    text = b"/* x */" * (1 << 20)
+    refused, started, stop = [], threading.Event(), threading.Event()
+
+    def feed():
+        started.set()
+        for _ in range(200):
+            b.feed(text)
+            if stop.is_set():
+                return
+
+    interval = sys.getswitchinterval()
+    sys.setswitchinterval(100)
+    try:
+        thread = threading.Thread(target=feed)
+        thread.start()
+        started.wait()
+        try:
+            b.__init__(keep="code")
+        except RuntimeError as error:
+            refused.append(str(error))
+        stop.set()
+        thread.join()
+    finally:
+        sys.setswitchinterval(interval)
+    assert refused == ["the Blanker is in use by another thread"]
+
+
 def test_the_examples_in_the_docstring():
     assert doctest.testmod(cblank).failed == 0
 
