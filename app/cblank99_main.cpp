@@ -47,7 +47,7 @@ const char usage[] = "Usage: cblank99 [OPTION]... [FILE]...\n"
                      "Give -- before a FILE whose name begins with -.\n"
 #ifdef _WIN32
                      "/? and -? show this help too. A FILE may hold the wildcards * and ? in its\n"
-                     "last part, which cblank99 expands itself, in the order of the names.\n"
+                     "last part, which cblank99 expands itself, in the order dir /on lists.\n"
 #endif
                      "\n"
                      "Exit status: 0 when every input was read to its end and all output was\n"

@@ -11,7 +11,8 @@
 #include <cstring>
 
 #ifdef _WIN32
-#include <cwctype>
+#include <cerrno>
+#include <cwchar>
 #include <windows.h>
 #endif
 
@@ -68,9 +69,19 @@ inline wchar_t *wide_of(const char *text) {
   return wide;
 }
 
+// The C runtime reports a folder opened as a file as "Permission denied";
+// it is said to be a folder instead, as POSIX systems say.
+inline void name_a_folder(const wchar_t *wide) {
+  const DWORD attributes = GetFileAttributesW(wide);
+  if (errno == EACCES && attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    errno = EISDIR;
+}
+
 inline std::FILE *open_input(const char *name) {
   wchar_t *const wide = wide_of(name);
   std::FILE *const file = _wfopen(wide, L"rb");
+  if (file == nullptr) name_a_folder(wide);
   std::free(wide);
   return file;
 }
@@ -79,8 +90,16 @@ inline std::FILE *open_input(const char *name) {
 inline bool open_output_file(const char *name) {
   wchar_t *const wide = wide_of(name);
   const bool opened = _wfreopen(wide, L"wb", stdout) != nullptr;
+  if (!opened) name_a_folder(wide);
   std::free(wide);
   return opened;
+}
+
+// Whether two characters of names are one letter in either case, as the
+// file system compares them: beyond ASCII too, where the C runtime's
+// towlower folds only A to Z.
+inline bool same_letter(wchar_t a, wchar_t b) {
+  return a == b || CompareStringOrdinal(&a, 1, &b, 1, TRUE) == CSTR_EQUAL;
 }
 
 // Whether `name` matches `pattern`: "*" any run of characters, "?" any one,
@@ -91,7 +110,7 @@ inline bool name_matches(const wchar_t *pattern, const wchar_t *name) {
     if (*pattern == L'*') {
       star = pattern++;
       after_star = name;
-    } else if (*pattern == L'?' || std::towlower(*pattern) == std::towlower(*name)) {
+    } else if (*pattern == L'?' || same_letter(*pattern, *name)) {
       ++pattern;
       ++name;
     } else if (star != nullptr) {
@@ -105,13 +124,17 @@ inline bool name_matches(const wchar_t *pattern, const wchar_t *name) {
   return *pattern == L'\0';
 }
 
+// The order in which dir /on lists names: the user's collation, letters in
+// either case together; names that it holds equal, by their characters.
 inline int by_name(const void *a, const void *b) {
-  return std::strcmp(static_cast<const input_name *>(a)->name,
-                     static_cast<const input_name *>(b)->name);
+  const wchar_t *const first = *static_cast<const wchar_t *const *>(a);
+  const wchar_t *const second = *static_cast<const wchar_t *const *>(b);
+  const int order = lstrcmpiW(first, second);
+  return order != 0 ? order : std::wcscmp(first, second);
 }
 
 // Adds to `list` the files in the folder of `pattern` whose names match its
-// last part, sorted by name.
+// last part, in the order of their names.
 inline void add_matches(const char *pattern, input_list &list) {
   const char *last = pattern;
   for (const char *at = pattern; *at != '\0'; ++at)
@@ -123,7 +146,8 @@ inline void add_matches(const char *pattern, input_list &list) {
   wchar_t *const wide_every = wide_of(every);
   wchar_t *const wide_last = wide_of(last);
   std::free(every);
-  const int first = list.count;
+  wchar_t **names = nullptr;
+  std::size_t count = 0, room = 0;
   WIN32_FIND_DATAW found;
   const HANDLE search =
       FindFirstFileExW(wide_every, FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
@@ -132,20 +156,32 @@ inline void add_matches(const char *pattern, input_list &list) {
       if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
           !name_matches(wide_last, found.cFileName))
         continue;
-      char *const name = utf8_of(found.cFileName);
-      const std::size_t name_length = std::strlen(name);
-      char *const path = static_cast<char *>(name_memory(folder_length + name_length + 1));
-      std::memcpy(path, pattern, folder_length);
-      std::memcpy(path + folder_length, name, name_length + 1);
-      std::free(name);
-      add_input(list, {path, false});
+      if (count == room) {
+        room = room == 0 ? 8 : room * 2;
+        names = static_cast<wchar_t **>(
+            std::realloc(static_cast<void *>(names), sizeof(wchar_t *) * room));
+        if (names == nullptr) out_of_memory();
+      }
+      const std::size_t size = sizeof(wchar_t) * (std::wcslen(found.cFileName) + 1);
+      names[count] = static_cast<wchar_t *>(name_memory(size));
+      std::memcpy(names[count++], found.cFileName, size);
     } while (FindNextFileW(search, &found) != 0);
     FindClose(search);
   }
   std::free(wide_every);
   std::free(wide_last);
-  std::qsort(list.names + first, static_cast<std::size_t>(list.count - first), sizeof(input_name),
-             by_name);
+  if (count > 0) std::qsort(static_cast<void *>(names), count, sizeof(wchar_t *), by_name);
+  for (std::size_t i = 0; i < count; ++i) {
+    char *const name = utf8_of(names[i]);
+    std::free(names[i]);
+    const std::size_t name_length = std::strlen(name);
+    char *const path = static_cast<char *>(name_memory(folder_length + name_length + 1));
+    std::memcpy(path, pattern, folder_length);
+    std::memcpy(path + folder_length, name, name_length + 1);
+    std::free(name);
+    add_input(list, {path, false});
+  }
+  std::free(static_cast<void *>(names));
 }
 #else
 inline std::FILE *open_input(const char *name) {

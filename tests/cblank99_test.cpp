@@ -170,6 +170,9 @@ const std::pair<const char *, std::string> files[] = {
     {"w/ab.h", "h/*h*/\n"},
     {"v/a.c", "a/*a*/\n"},
     {"v/B.c", "B/*B*/\n"},
+    {"w/bb.h", "bb/*bb*/\n"},
+    {"z.c", "z/*z*/\n"},
+    {"\xc3\xa9.c", "\xc3\xa9/*\xc3\xa9*/\n"},
     {"\xce\xa9mega.c", "omega /* \xce\xa9 */\n"},
     {"\xe6\x97\xa5\xe6\x9c\xac.c", "nihon // \xe6\x97\xa5\xe6\x9c\xac\n"},
 };
@@ -198,6 +201,7 @@ void PrintTo(const front_end_case &c, std::ostream *out) {
 }
 
 const std::string try_help = "; try 'cblank99 --help'\n";
+const std::string shows_help = "(the help)"; // an output: the help, and no file read
 
 const front_end_case front_end_cases[] = {
     {"no_file_reads_standard_input", {}, "a/*b*/", "a     ", "", 0},
@@ -229,11 +233,13 @@ const front_end_case front_end_cases[] = {
      {"code.c", ".", "star.c"},
      "",
      "int b;     \n*p;\n",
-#ifdef _WIN32
-     "cblank99: .: Permission denied\n", // as the C runtime has it
-#else
      "cblank99: .: Is a directory\n",
-#endif
+     1},
+    {"output_that_is_a_directory",
+     {"-o", "w", "code.c"},
+     "",
+     "",
+     "cblank99: w: Is a directory\n",
      1},
     {"nul_byte_cuts_its_file_short_and_the_next_is_read",
      {"cut.c", "code.c"},
@@ -241,8 +247,8 @@ const front_end_case front_end_cases[] = {
      "aint b;     \n",
      "cblank99: cut.c: a NUL byte at offset 1; the rest was not read\n",
      1},
-    {"help_goes_to_standard_output", {"--help", "code.c"}, "", "", "", 0},
-    {"short_help_goes_to_standard_output", {"-h", "code.c"}, "", "", "", 0},
+    {"help_goes_to_standard_output", {"--help", "code.c"}, "", shows_help, "", 0},
+    {"short_help_goes_to_standard_output", {"-h", "code.c"}, "", shows_help, "", 0},
     {"version_is_the_release", {"--version"}, "", "cblank99 " CBLANK_VERSION "\n", "", 0},
     {"unknown_option_reads_nothing",
      {"code.c", "--frobnicate"},
@@ -466,9 +472,34 @@ const front_end_case front_end_cases[] = {
     // Windows programs expand their own wildcards, and take "/?" for help.
     {"wildcard_matches_in_order_of_their_names", {"w\\*.c"}, "", "a     \nb     \n", "", 0},
     {"wildcard_with_a_question_mark", {"w/?.?", "w/a?.h"}, "", "a     \nb     \nh     \n", "", 0},
-    // Sorted by the bytes of their names, whatever order the folder lists.
-    {"wildcard_matches_sorted_by_their_bytes", {"v/*.c"}, "", "B     \na     \n", "", 0},
+    {"wildcard_question_mark_needs_a_character",
+     {"w/a.c?"},
+     "",
+     "",
+     "cblank99: w/a.c?: no file matches\n",
+     1},
+    {"wildcard_star_starts_again_after_a_partial_match",
+     {"w/*b.h"},
+     "",
+     "h     \nbb      \n",
+     "",
+     0},
+    {"wildcard_matches_no_folder", {"w/d*"}, "", "", "cblank99: w/d*: no file matches\n", 1},
+    // In the order dir /on lists them, whatever order the folder lists.
+    {"wildcard_matches_sorted_in_either_case", {"v/*.c"}, "", "a     \nB     \n", "", 0},
+    {"names_before_a_wildcard_are_read_first",
+     {"z.c", "v/*.c"},
+     "",
+     "z     \na     \nB     \n",
+     "",
+     0},
     {"wildcard_letters_match_in_either_case", {"w/A?.H"}, "", "h     \n", "", 0},
+    {"wildcard_letters_beyond_ascii_match_in_either_case",
+     {"\xc3\x89*.c", "\xcf\x89*.c"}, // \u00c9 and \u03c9
+     "",
+     "\xc3\xa9      \nomega         \n",
+     "",
+     0},
     {"wildcard_that_matches_nothing_is_named",
      {"nomatch*.c", "star.c"},
      "",
@@ -484,8 +515,11 @@ const front_end_case front_end_cases[] = {
      {},
      "w/b.c",
      "b/*b*/\n"},
-    {"slash_question_mark_shows_the_help", {"/?"}, "", "", "", 0},
-    {"dash_question_mark_shows_the_help", {"-?"}, "", "", "", 0},
+    {"slash_question_mark_shows_the_help", {"/?"}, "", shows_help, "", 0},
+    {"dash_question_mark_shows_the_help", {"-?"}, "", shows_help, "", 0},
+    {"slash_question_mark_after_a_file_shows_the_help", {"code.c", "/?"}, "", shows_help, "", 0},
+    // After "--", "-?" is a name, and its "?" a wildcard.
+    {"dash_question_mark_after_double_dash_is_a_name", {"--", "-?"}, "", "y     ", "", 0},
 #else
     // The shell expands wildcards here; a name that holds one is a name.
     {"wildcard_is_a_name", {"w/*.c"}, "", "", "cblank99: w/*.c: No such file or directory\n", 1},
@@ -529,6 +563,7 @@ protected:
     while (!std::filesystem::create_directory(*folder));
     std::filesystem::create_directory(*folder / "w");
     std::filesystem::create_directory(*folder / "v");
+    std::filesystem::create_directory(*folder / "w" / "dir.c"); // a folder, matched by w/*.c
     for (const auto &[name, text] : files)
       std::ofstream(*folder / path_of(name), std::ios::binary) << text;
     std::ofstream(*folder / "big.c", std::ios::binary) << big;
@@ -557,13 +592,7 @@ TEST_P(cblank99_front_end, writes_reports_and_exits) {
   const program_result result = run_program(
       CBLANK99_PATH,
       {.args = args, .cwd = folder->string(), .input = c.input, .stdout_path = c.stdout_path});
-#ifdef _WIN32
-  const bool help = c.args.size() > 0 && (c.args[0] == "--help" || c.args[0] == "-h" ||
-                                          c.args[0] == "/?" || c.args[0] == "-?");
-#else
-  const bool help = c.args.size() > 0 && (c.args[0] == "--help" || c.args[0] == "-h");
-#endif
-  if (help) {
+  if (c.output == shows_help) {
     EXPECT_TRUE(result.output.starts_with("Usage: cblank99 [OPTION]... [FILE]...\n"))
         << result.output;
     EXPECT_EQ(result.output.find("int b;"), std::string::npos) << "a file was read";
@@ -720,6 +749,28 @@ TEST(windows_programs, carry_their_version) {
                 std::wstring::npos)
         << program;
     EXPECT_EQ(value(L"LegalCopyright"), L"Copyright (c) 2026 the cblank authors") << program;
+  }
+}
+
+// Each program's manifest lets it open paths past 260 characters, where
+// Windows 10 and later allow them.
+TEST(windows_programs, are_long_path_aware) {
+  for (const std::string program : {CBLANK_PATH, CBLANK99_PATH}) {
+    const HMODULE module = LoadLibraryExW(
+        wide(program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(module, nullptr) << program;
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    std::string manifest;
+    if (found != nullptr) {
+      const auto *text = static_cast<const char *>(LockResource(LoadResource(module, found)));
+      manifest.assign(text, SizeofResource(module, found));
+    }
+    FreeLibrary(module);
+    EXPECT_NE(manifest.find("<longPathAware "
+                            "xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true<"
+                            "/longPathAware>"),
+              std::string::npos)
+        << program << "'s manifest: " << manifest;
   }
 }
 #endif

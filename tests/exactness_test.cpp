@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -85,6 +86,27 @@ TEST(scan_choice, is_the_widest_the_processor_has_up_to_each_cap) {
     EXPECT_EQ(fastest_scan(cap), std::min(processor_widest_scan(), cap))
         << "up to " << scan_name(cap);
 }
+
+#if defined(CBLANK_VECTOR_SCANS) && !defined(_WIN32)
+// Each case of the read loop runs its own scan, which its output cannot
+// show: the scans agree on every row. How they read a row can. The vector
+// scans load a row a block at a time, by aligned loads; the plain scan reads
+// it a character at a time. So a table moved one character off its blocks
+// reads as ever through the plain scan, and faults through the SSE2 scan,
+// whose loads, without AVX, take only aligned addresses.
+TEST(scan_choice, sse2_case_runs_the_sse2_scan) {
+  if (!scan_runs_here(scan_path::sse2)) GTEST_SKIP() << "this processor has no SSE2";
+  alignas(row_block) static char shifted[1 + 2 * row_block];
+  std::memcpy(shifted + 1, "/|1 .|0", 8);
+  std::memcpy(shifted + 1 + row_block, ".{1", 4);
+  const char *const held[] = {"", ""};
+  const state_table table = {reinterpret_cast<const char(*)[row_block]>(shifted + 1), held};
+  EXPECT_EQ(run_in_process("a/b", table, scan_path::plain).output, "a/ ");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH((void)run_in_process("a/b", table, scan_path::sse2), "")
+      << "the read loop's SSE2 case did not run the SSE2 scan";
+}
+#endif
 
 class program : public testing::TestWithParam<const test_view *> {};
 
