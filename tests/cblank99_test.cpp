@@ -467,6 +467,13 @@ const front_end_case front_end_cases[] = {
      "",
      "cblank99: no argument is allowed for '--help=x'" + try_help,
      2},
+    // A line too long for the message buffer is cut, and still ends its line.
+    {"overlong_message_is_cut_to_a_line",
+     {std::string(5000, 'n')},
+     "",
+     "",
+     "cblank99: " + std::string(4084, 'n') + "\n",
+     1},
     {"short_options_run_together", {"-xy"}, "", "", "cblank99: invalid option '-x'" + try_help, 2},
 #ifdef _WIN32
     // Windows programs expand their own wildcards, and take "/?" for help.
@@ -654,6 +661,7 @@ TEST(cblank99_files, more_than_may_be_open_at_once_are_read) {
 // After a failed write the program ends at once, with nothing more written:
 // here the last byte of a step that wrote two lies buffered after the failed
 // one, and an exit that flushed it would write again after the report.
+// A failed write is tried once: not again before the report, nor after it.
 TEST(cblank99_files, nothing_is_written_after_the_report) {
   if (std::system("strace -V > /dev/null 2>&1") != 0) GTEST_SKIP() << "needs strace";
   const std::filesystem::path folder = testing::TempDir();
@@ -674,6 +682,9 @@ TEST(cblank99_files, nothing_is_written_after_the_report) {
   const std::size_t report = trace.find("write(2, ");
   ASSERT_NE(report, std::string::npos) << trace;
   EXPECT_EQ(trace.find("write(1, ", report), std::string::npos) << trace;
+  const std::size_t failed = trace.find("write(1, ");
+  ASSERT_LT(failed, report) << trace;
+  EXPECT_EQ(trace.find("write(1, ", failed + 1), std::string::npos) << "tried again: " << trace;
 }
 #endif
 
