@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace row_notation {
 
@@ -53,6 +54,7 @@ constexpr bool row_is_well_formed(const char *row, int row_count) {
 // Every row of a table, for the number of rows the table has.
 template <std::size_t row_count, std::size_t row_size>
 constexpr bool table_is_well_formed(const char (&rows)[row_count][row_size]) {
-  return std::ranges::all_of(
-      rows, [](const char *row) { return row_is_well_formed(row, static_cast<int>(row_count)); });
+  return std::all_of(std::begin(rows), std::end(rows), [](const char *row) {
+    return row_is_well_formed(row, static_cast<int>(row_count));
+  });
 }

@@ -4,7 +4,8 @@
 
 #include "vector_scans.h"
 
-enum class scan_path { plain, sse2, avx2 };
+// simd128 is WebAssembly's, in a module built for engines that have it.
+enum class scan_path { plain, sse2, avx2, simd128 };
 
 // The widest scan this processor has, up to `widest`.
 inline scan_path fastest_scan(scan_path widest) {
@@ -14,10 +15,16 @@ inline scan_path fastest_scan(scan_path widest) {
     return scan_path::avx2;
   if (widest >= scan_path::sse2) return scan_path::sse2;
 #endif
+#ifdef __wasm_simd128__
+  if (widest == scan_path::simd128) return scan_path::simd128;
+#endif
   (void)widest;
   return scan_path::plain;
 }
 
 inline const char *scan_name(scan_path path) {
-  return path == scan_path::avx2 ? "avx2" : path == scan_path::sse2 ? "sse2" : "plain";
+  return path == scan_path::avx2      ? "avx2"
+         : path == scan_path::sse2    ? "sse2"
+         : path == scan_path::simd128 ? "simd128"
+                                      : "plain";
 }

@@ -4,6 +4,7 @@
 #include "c99_views.h"
 #include "state_move.h"
 #include "vector_scans.h"
+#include "wasm_scan.h"
 
 #include <atomic>
 #include <cerrno>
@@ -59,6 +60,10 @@ loop loop_of(scan_path scan) {
     return run_loop_avx2;
   case scan_path::sse2:
     return run_loop<filter_byte_sse2<char **>>;
+#endif
+#ifdef __wasm_simd128__
+  case scan_path::simd128:
+    return run_loop<filter_byte_simd128<char **>>;
 #endif
   default:
     return run_loop<filter_byte<char **>>;

@@ -1,0 +1,43 @@
+/** A kind of text that a view keeps. */
+export type Kind = 'code' | 'comments' | 'strings';
+
+export interface Options {
+  /**
+   * The kinds of text kept, every other character becoming a space (but for
+   * control characters, which are kept): a comma-separated string such as
+   * "code,strings", or an array of the words. The default is "code,strings",
+   * which blanks the comments.
+   */
+  keep?: string | readonly Kind[];
+}
+
+/** The error for a NUL byte, or for bytes that begin with a UTF-16 mark. */
+export interface BlankError extends Error {
+  /** The offset of the NUL byte (in bytes, or in UTF-16 units for a string); 0 for a UTF-16 mark. */
+  offset: number;
+}
+
+/** The scan the module runs: WebAssembly's SIMD where the engine has it. */
+export const scan: 'simd128' | 'plain';
+
+/**
+ * Blanks a text. A string gives a string of the same length, each blanked
+ * character made as many spaces as it has UTF-16 units; a Uint8Array gives
+ * a Uint8Array of the same length, the bytes the command line writes.
+ * @throws {TypeError | RangeError} for a bad argument or keep.
+ * @throws {BlankError} for a NUL byte, or a UTF-16 mark at the start of bytes.
+ */
+export function blank(text: string, options?: Options): string;
+export function blank(text: Uint8Array, options?: Options): Uint8Array;
+
+/** A blanker for a text of any size, fed in chunks of bytes. */
+export class Blanker {
+  constructor(options?: Options);
+  /** Blanks the next chunk; a "/" at its end may be held for the next. */
+  feed(chunk: Uint8Array): Uint8Array;
+  /** Ends the text, giving what was held; the Blanker then takes a new text. */
+  finish(): Uint8Array;
+}
+
+/** A web TransformStream of bytes that blanks what passes through it. */
+export function blankingStream(options?: Options): TransformStream<Uint8Array, Uint8Array>;

@@ -1,0 +1,314 @@
+// cblank for JavaScript: cblank99's blanking of C99, C++ and JSON with
+// comments, run by its interpreter compiled to WebAssembly. Each byte of
+// the text that a view does not keep becomes a space, but for control
+// characters, which are kept; so every offset, line and column stays true.
+// The core uses no API of Node's: only WebAssembly, TextEncoder and
+// TextDecoder, and TransformStream for blankingStream.
+
+// A module whose one function makes a 128-bit vector: an engine that
+// validates it has WebAssembly's SIMD, and runs the module built for it.
+const simd_probe = new Uint8Array([
+  0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, // magic and version
+  0x01, 0x05, 0x01, 0x60, 0x00, 0x01, 0x7b, // a type: () -> v128
+  0x03, 0x02, 0x01, 0x00, // one function of it
+  0x0a, 0x08, 0x01, 0x06, 0x00, 0x41, 0x00, 0xfd, 0x0f, 0x0b, // i32.const 0, i8x16.splat
+]);
+const has_simd = WebAssembly.validate(simd_probe);
+const wasm_url = new URL(has_simd ? './cblank-simd128.wasm' : './cblank.wasm', import.meta.url);
+
+async function wasm_bytes() {
+  // Node's fetch takes no file URL; its file system does, where it is one.
+  if (wasm_url.protocol === 'file:') {
+    const { readFile } = await import('node:fs/promises');
+    return readFile(wasm_url);
+  }
+  const response = await fetch(wasm_url);
+  if (!response.ok) throw new Error(`cblank: ${wasm_url}: ${response.status} ${response.statusText}`);
+  return response.arrayBuffer();
+}
+
+const { instance } = await WebAssembly.instantiate(await wasm_bytes(), {});
+const wasm = instance.exports;
+
+/** The scan that finds the rows' entries: "simd128" or "plain". */
+export const scan = ['plain', 'sse2', 'avx2', 'simd128'][wasm.cblank_wasm_scan()];
+
+// The kinds of text a view keeps, as the library numbers them.
+const kinds = { code: 1, comments: 2, strings: 4 };
+const default_keep = kinds.code | kinds.strings;
+const held_max = 1; // the most bytes a blanker holds from one feed for the next
+
+function keep_of(options) {
+  if (options === undefined) return default_keep;
+  if (options === null || typeof options !== 'object')
+    throw new TypeError('cblank: options must be an object, such as { keep: "code,strings" }');
+  const keep = options.keep;
+  if (keep === undefined) return default_keep;
+  let words;
+  if (typeof keep === 'string') words = keep.split(',');
+  else if (Array.isArray(keep)) words = keep;
+  else throw new TypeError('cblank: keep must be a string or an array of words');
+  if (words.length === 0 || (words.length === 1 && words[0] === ''))
+    throw new RangeError('cblank: keep names no kind of text');
+  let mask = 0;
+  for (const word of words) {
+    if (typeof word !== 'string') throw new TypeError('cblank: each kind of text is a string');
+    if (!Object.hasOwn(kinds, word))
+      throw new RangeError(`cblank: unknown kind of text '${word}'; the kinds are code, comments and strings`);
+    mask |= kinds[word];
+  }
+  return mask;
+}
+
+function new_blanker(mask) {
+  const b = wasm.cblank_new(0, mask);
+  if (b === 0) throw new Error('cblank: out of memory in the WebAssembly instance');
+  return b;
+}
+
+// One region of the instance's memory for the text and its output, grown
+// as a larger text needs it. malloc may grow the memory, which replaces its
+// buffer: views of it are taken after each allocation.
+let scratch = 0;
+let scratch_size = 0;
+
+function reserve(size) {
+  if (size <= scratch_size) return scratch;
+  const room = Math.max(size, 1 << 16);
+  // What the region holds is kept: a string's bytes, encoded before its
+  // output's room is known.
+  const at = wasm.realloc(scratch, room);
+  if (at === 0) throw new Error('cblank: out of memory in the WebAssembly instance');
+  scratch = at;
+  scratch_size = room;
+  return scratch;
+}
+
+function memory() {
+  return new Uint8Array(wasm.memory.buffer);
+}
+
+function nul_error(offset) {
+  const error = new Error(`cblank: a NUL byte at offset ${offset}; the rest was not read`);
+  error.offset = offset;
+  return error;
+}
+
+function utf16_error() {
+  const error = new Error('cblank: UTF-16 text, which is not read; save it as UTF-8');
+  error.offset = 0;
+  return error;
+}
+
+function is_utf16_mark(first, second) {
+  return (first === 0xff && second === 0xfe) || (first === 0xfe && second === 0xff);
+}
+
+// Blanks the `size` bytes at `input` into the place after them, from a new
+// blanker's start to the text's end; the output's length is the input's,
+// or the NUL byte's offset where one ends the text.
+function blank_in_place(mask, input, size) {
+  const output = input + size;
+  const b = new_blanker(mask);
+  let written = wasm.cblank_feed(b, input, size, output);
+  written += wasm.cblank_finish(b, output + written);
+  const nul = Number(wasm.cblank_nul_offset(b));
+  wasm.cblank_free(b);
+  return { output, written, nul };
+}
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+function blank_bytes(bytes, mask) {
+  if (bytes.length >= 2 && is_utf16_mark(bytes[0], bytes[1])) throw utf16_error();
+  const input = reserve(2 * bytes.length + held_max);
+  memory().set(bytes, input);
+  const { output, written, nul } = blank_in_place(mask, input, bytes.length);
+  if (nul >= 0) throw nul_error(nul);
+  return memory().slice(output, output + written);
+}
+
+// The UTF-8 length of the character whose first UTF-16 unit is `unit`,
+// and whose next is `next`, as TextEncoder makes it: a lone surrogate
+// becomes U+FFFD, of three bytes.
+function is_pair(unit, next) {
+  return (unit & 0xfc00) === 0xd800 && (next & 0xfc00) === 0xdc00;
+}
+
+// The string of `text` with each character that the blanking changed, in
+// any of its bytes, made as many spaces as it has UTF-16 units.
+function map_back(text, bytes, input, output) {
+  const parts = [];
+  let kept_from = 0; // the first unit of the kept run that is open
+  let blanked = 0; // the units of the blanked run that is open
+  let at = 0; // the byte of the character at `i`
+  for (let i = 0; i < text.length; ) {
+    const unit = text.charCodeAt(i);
+    let units = 1;
+    let size;
+    if (unit < 0x80) size = 1;
+    else if (unit < 0x800) size = 2;
+    else if (is_pair(unit, text.charCodeAt(i + 1))) {
+      size = 4;
+      units = 2;
+    } else size = 3;
+    let same = bytes[output + at] === bytes[input + at];
+    for (let k = 1; k < size && same; ++k) same = bytes[output + at + k] === bytes[input + at + k];
+    if (same) {
+      if (blanked > 0) {
+        parts.push(' '.repeat(blanked));
+        blanked = 0;
+        kept_from = i;
+      }
+    } else {
+      if (blanked === 0 && i > kept_from) parts.push(text.slice(kept_from, i));
+      blanked += units;
+    }
+    at += size;
+    i += units;
+  }
+  if (blanked > 0) parts.push(' '.repeat(blanked));
+  else if (kept_from < text.length) parts.push(text.slice(kept_from));
+  return parts.join('');
+}
+
+function blank_string(text, mask) {
+  // At most three bytes a unit, and the output's room after them.
+  const room = reserve(3 * text.length);
+  const { written: size } = encoder.encodeInto(text, memory().subarray(room, room + 3 * text.length));
+  const input = reserve(2 * size + held_max);
+  const { output, written, nul } = blank_in_place(mask, input, size);
+  const bytes = memory();
+  if (nul >= 0) {
+    // The offset in UTF-16 units: those of the characters before the NUL byte.
+    let units = 0;
+    for (let at = 0; at < nul; ++units) {
+      const unit = text.charCodeAt(units);
+      if (unit < 0x80) at += 1;
+      else if (unit < 0x800) at += 2;
+      else if (is_pair(unit, text.charCodeAt(units + 1))) {
+        at += 4;
+        ++units;
+      } else at += 3;
+    }
+    throw nul_error(units);
+  }
+  // Every character of one byte is ASCII, and so is its output.
+  if (size === text.length) return decoder.decode(bytes.subarray(output, output + written));
+  return map_back(text, bytes, input, output);
+}
+
+/**
+ * Blanks a text: a string gives a string, a Uint8Array a Uint8Array.
+ */
+export function blank(text, options) {
+  const mask = keep_of(options);
+  if (typeof text === 'string') return blank_string(text, mask);
+  if (text instanceof Uint8Array) return blank_bytes(text, mask);
+  throw new TypeError(`cblank: blank() takes a string or a Uint8Array, not ${describe(text)}`);
+}
+
+function describe(value) {
+  if (value === null) return 'null';
+  if (typeof value !== 'object') return typeof value;
+  return value.constructor?.name ?? 'an object';
+}
+
+// Frees the blanker of a Blanker that is no longer reachable.
+const blankers = new FinalizationRegistry((b) => wasm.cblank_free(b));
+
+/**
+ * A blanker for a text of any size, fed in chunks of bytes.
+ */
+export class Blanker {
+  #b;
+  #fed = 0; // the bytes of this text fed so far
+  #first = -1; // a first byte of FF or FE, held until the next shows a mark
+  #utf16 = false; // the text began with a UTF-16 mark, and is refused until finish
+  #nul = -1; // the offset of the NUL byte that ended the text
+
+  constructor(options) {
+    this.#b = new_blanker(keep_of(options));
+    blankers.register(this, this.#b);
+  }
+
+  feed(chunk) {
+    if (!(chunk instanceof Uint8Array))
+      throw new TypeError(`cblank: feed() takes a Uint8Array, not ${describe(chunk)}`);
+    if (this.#utf16) throw utf16_error();
+    if (this.#nul >= 0) throw nul_error(this.#nul);
+    if (chunk.length === 0) return new Uint8Array(0);
+    // A text's first two bytes tell whether it is UTF-16; a first byte
+    // alone waits for the second.
+    let first = -1;
+    if (this.#fed === 0) {
+      if (this.#first >= 0) {
+        first = this.#first;
+        this.#first = -1;
+        if (is_utf16_mark(first, chunk[0])) {
+          this.#utf16 = true;
+          throw utf16_error();
+        }
+      } else if (chunk[0] === 0xff || chunk[0] === 0xfe) {
+        if (chunk.length === 1) {
+          this.#first = chunk[0];
+          return new Uint8Array(0);
+        }
+        if (is_utf16_mark(chunk[0], chunk[1])) {
+          this.#utf16 = true;
+          throw utf16_error();
+        }
+      }
+    }
+    const size = chunk.length + (first >= 0 ? 1 : 0);
+    const input = reserve(2 * size + held_max);
+    const bytes = memory();
+    if (first >= 0) bytes[input] = first;
+    bytes.set(chunk, input + size - chunk.length);
+    const output = input + size;
+    const written = wasm.cblank_feed(this.#b, input, size, output);
+    this.#fed += size;
+    const nul = Number(wasm.cblank_nul_offset(this.#b));
+    if (nul >= 0) {
+      this.#nul = nul;
+      throw nul_error(nul);
+    }
+    return memory().slice(output, output + written);
+  }
+
+  finish() {
+    const input = reserve(2 + 2 * held_max);
+    let written = 0;
+    if (this.#first >= 0) {
+      memory()[input] = this.#first;
+      written = wasm.cblank_feed(this.#b, input, 1, input + 1);
+    }
+    written += wasm.cblank_finish(this.#b, input + 1 + written);
+    // The held bytes are written after a NUL byte too, as the command line
+    // writes them; a UTF-16 text is refused whole.
+    const refused = this.#utf16;
+    this.#fed = 0;
+    this.#first = -1;
+    this.#utf16 = false;
+    this.#nul = -1;
+    return refused ? new Uint8Array(0) : memory().slice(input + 1, input + 1 + written);
+  }
+}
+
+/**
+ * A TransformStream that blanks the bytes written to it.
+ */
+export function blankingStream(options) {
+  const blanker = new Blanker(options);
+  return new TransformStream({
+    transform(chunk, controller) {
+      const out = blanker.feed(chunk);
+      if (out.length > 0) controller.enqueue(out);
+    },
+    flush(controller) {
+      const out = blanker.finish();
+      if (out.length > 0) controller.enqueue(out);
+    },
+  });
+}

@@ -1,0 +1,132 @@
+// The page in a real browser: headless Chromium, driven over its DevTools
+// pipe, loads the page from python3 -m http.server, pastes a text, chooses
+// each view, and reads back what the page shows, which must be the command
+// line's; then it takes a screenshot.
+//   node page_test.mjs WEB-FOLDER CBLANK99 CHROMIUM SCREENSHOT.png
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+const [web, cblank99, chromium, screenshot] = process.argv.slice(2);
+if (!chromium || chromium.endsWith('-NOTFOUND')) {
+  console.log('no chromium: install Debian\'s chromium');
+  process.exit(1);
+}
+
+// A text area holds its lines ended by line feeds alone, as a paste gives them.
+const text = (readFileSync(new URL('../../examples/sample.c', import.meta.url), 'utf8') +
+  'const char *url = "http://example.com"; // a URL in a string\n').replace(/\r\n?/g, '\n');
+
+// The static server, on a port the system picks.
+const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', web], {
+  stdio: ['ignore', 'pipe', 'ignore'], // its log of requests on standard error
+});
+const port = await new Promise((resolve, reject) => {
+  let seen = '';
+  server.stdout.on('data', (data) => {
+    seen += data;
+    const found = /port (\d+)/.exec(seen);
+    if (found) resolve(Number(found[1]));
+  });
+  server.on('exit', () => reject(new Error(`the server stopped: ${seen}`)));
+});
+
+const profile = mkdtempSync(join(tmpdir(), 'cblank-chromium-'));
+const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, '--remote-debugging-pipe',
+  '--window-size=1400,900'];
+// Chromium will not start as root with its sandbox.
+if (process.getuid?.() === 0) flags.push('--no-sandbox');
+const browser = spawn(chromium, [...flags, 'about:blank'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
+
+// The DevTools protocol: JSON messages, each ended by a NUL byte, written
+// to the browser's fd 3 and read from its fd 4.
+let next_id = 0;
+const waiting = new Map();
+let buffered = '';
+browser.stdio[4].on('data', (data) => {
+  buffered += data.toString();
+  for (let end; (end = buffered.indexOf('\0')) >= 0; ) {
+    const message = JSON.parse(buffered.slice(0, end));
+    buffered = buffered.slice(end + 1);
+    const pending = waiting.get(message.id);
+    if (!pending) continue;
+    waiting.delete(message.id);
+    if (message.error) pending.reject(new Error(JSON.stringify(message.error)));
+    else pending.resolve(message.result);
+  }
+});
+function send(method, params = {}, sessionId = undefined) {
+  const id = ++next_id;
+  browser.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + '\0');
+  return new Promise((resolve, reject) => waiting.set(id, { resolve, reject }));
+}
+
+let session;
+async function evaluate(expression) {
+  const { result, exceptionDetails } = await send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true }, session);
+  if (exceptionDetails) throw new Error(`${expression}: ${JSON.stringify(exceptionDetails)}`);
+  return result.value;
+}
+async function until(expression) {
+  for (let tries = 0; tries < 200; ++tries) {
+    if (await evaluate(expression)) return;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error(`the page never showed ${expression}`);
+}
+
+const timer = setTimeout(() => {
+  console.log('the browser took too long');
+  process.exit(1);
+}, 120000);
+try {
+  const { targetId } = await send('Target.createTarget', { url: `http://127.0.0.1:${port}/index.html` });
+  ({ sessionId: session } = await send('Target.attachToTarget', { targetId, flatten: true }));
+  await send('Page.enable', {}, session);
+  await until("document.body && document.body.dataset.ready === 'true'");
+  assert.equal(await evaluate("document.getElementById('scan').textContent"), 'simd128');
+
+  // Pasted, as a user pastes: into the focused text area.
+  await evaluate("document.getElementById('input').focus()");
+  await send('Input.insertText', { text }, session);
+  const views = await evaluate("[...document.getElementById('view').options].map((o) => o.value)");
+  assert.equal(views.length, 7);
+  for (const keep of views) {
+    await evaluate(`(() => { const v = document.getElementById('view'); v.value = '${keep}';
+      v.dispatchEvent(new Event('change')); })()`);
+    const shown = await evaluate("document.getElementById('output').textContent");
+    const expected = execFileSync(cblank99, [`--keep=${keep}`], { input: text }).toString();
+    assert.equal(shown, expected, `view ${keep}`);
+    const lines = await evaluate("document.getElementById('output-lines').textContent.split('\\n').length");
+    assert.equal(lines, text.split('\n').length, `line numbers of view ${keep}`);
+  }
+  // A comment of non-ASCII characters keeps its length on the page too.
+  await evaluate(`(() => { const i = document.getElementById('input'); i.value = 'x /* \u00e9 \u{1f600} */ y';
+    i.dispatchEvent(new Event('input')); const v = document.getElementById('view'); v.value = 'code,strings';
+    v.dispatchEvent(new Event('change')); })()`);
+  assert.equal(await evaluate("document.getElementById('output').textContent"), 'x            y');
+  // A NUL byte is named, not blanked.
+  await evaluate(`(() => { const i = document.getElementById('input'); i.value = 'a\\0b';
+    i.dispatchEvent(new Event('input')); })()`);
+  assert.match(await evaluate("document.getElementById('status').textContent"), /a NUL byte at offset 1/);
+
+  // The sample again, in the default view, for the screenshot.
+  await evaluate(`(() => { const i = document.getElementById('input'); i.value = ${JSON.stringify(text)};
+    i.dispatchEvent(new Event('input')); })()`);
+  const { data } = await send('Page.captureScreenshot', { format: 'png' }, session);
+  writeFileSync(screenshot, Buffer.from(data, 'base64'));
+  console.log(`the page shows the command line's views; screenshot in ${screenshot}`);
+} finally {
+  clearTimeout(timer);
+  try {
+    await Promise.race([send('Browser.close'), new Promise((resolve) => setTimeout(resolve, 3000))]);
+  } catch {}
+  const exited = new Promise((resolve) => browser.once('exit', resolve));
+  browser.kill();
+  await Promise.race([exited, new Promise((resolve) => setTimeout(resolve, 5000))]);
+  server.kill();
+  rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+}
