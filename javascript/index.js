@@ -119,6 +119,10 @@ function blank_in_place(mask, input, size) {
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
+// A U+FEFF at the start is a character of the text, kept as it is.
+const utf16_decoder = new TextDecoder('utf-16le', { ignoreBOM: true });
+// In a u regular expression, a surrogate that is half of no pair.
+const lone_surrogate = /\p{Surrogate}/u;
 
 function blank_bytes(bytes, mask) {
   if (bytes.length >= 2 && is_utf16_mark(bytes[0], bytes[1])) throw utf16_error();
@@ -177,7 +181,8 @@ function blank_string(text, mask) {
   // At most three bytes a unit, and the output's room after them.
   const room = reserve(3 * text.length);
   const { written: size } = encoder.encodeInto(text, memory().subarray(room, room + 3 * text.length));
-  const input = reserve(2 * size + held_max);
+  // Room for the output after the input, and for its UTF-16 units after it.
+  const input = reserve(4 * size + held_max + 2);
   const { output, written, nul } = blank_in_place(mask, input, size);
   const bytes = memory();
   if (nul >= 0) {
@@ -196,7 +201,12 @@ function blank_string(text, mask) {
   }
   // Every character of one byte is ASCII, and so is its output.
   if (size === text.length) return decoder.decode(bytes.subarray(output, output + written));
-  return map_back(text, bytes, input, output);
+  // TextEncoder made each lone surrogate U+FFFD; such a text is mapped back
+  // from its own units. Any other is made UTF-16 in the instance.
+  if (lone_surrogate.test(text)) return map_back(text, bytes, input, output);
+  const units = (output + size + held_max + 1) & ~1;
+  const count = wasm.cblank_wasm_utf16(input, output, size, units);
+  return utf16_decoder.decode(new Uint16Array(wasm.memory.buffer, units, count));
 }
 
 /**

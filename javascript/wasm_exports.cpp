@@ -1,7 +1,46 @@
 // What the WebAssembly module exports beside the C interface: which scan
-// the module runs, for the package's tests to see that it chose right.
+// the module runs, for the package's tests to see that it chose right; and
+// the making of a blanked string's UTF-16 units.
 #include "blanker.h"
+
+#include <cstddef>
 
 extern "C" int cblank_wasm_scan() {
   return static_cast<int>(library_scan());
+}
+
+// A blanked text as a JavaScript string holds it, from the text's UTF-8
+// (`in`, well formed, as TextEncoder makes it) and the blanking of it
+// (`out`, of the same `size`): each character whose bytes the blanking
+// left alone, in its UTF-16 units; each other, as many spaces as it has
+// units. Returns the units written to `to`, at most `size`.
+extern "C" std::size_t cblank_wasm_utf16(const unsigned char *in, const unsigned char *out,
+                                         std::size_t size, char16_t *to) {
+  char16_t *at = to;
+  for (std::size_t i = 0; i < size;) {
+    const unsigned lead = in[i];
+    if (lead < 0x80) {
+      *at++ = out[i++]; // itself, or the space that blanked it
+      continue;
+    }
+    const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    bool same = true;
+    for (std::size_t k = 0; k < length; ++k) same = same && in[i + k] == out[i + k];
+    if (!same) {
+      *at++ = u' ';
+      if (length == 4) *at++ = u' ';
+    } else if (length == 2) {
+      *at++ = static_cast<char16_t>((lead & 0x1F) << 6 | (in[i + 1] & 0x3F));
+    } else if (length == 3) {
+      *at++ = static_cast<char16_t>((lead & 0x0F) << 12 | (in[i + 1] & 0x3F) << 6 | (in[i + 2] & 0x3F));
+    } else {
+      const unsigned point = ((lead & 0x07) << 18 | (in[i + 1] & 0x3F) << 12 | (in[i + 2] & 0x3F) << 6 |
+                              (in[i + 3] & 0x3F)) -
+                             0x10000;
+      *at++ = static_cast<char16_t>(0xD800 | point >> 10);
+      *at++ = static_cast<char16_t>(0xDC00 | (point & 0x3FF));
+    }
+    i += length;
+  }
+  return static_cast<std::size_t>(at - to);
 }

@@ -74,11 +74,15 @@ function expected_string(text, blanked) {
 function random_strings(count) {
   const next = random_sizes(20261225);
   const palette = ['/', '*', '/', '*', "'", '"', '\\', '\n', '\r', '\t', 'a', 'x', ' ', ';',
-    '\u00e9', '\u65e5', '\u672c', '\u{1f600}', '\u{10ffff}', '\ud800', '\udfff', '\u0080', '\uffff'];
+    '\u00e9', '\u65e5', '\u672c', '\u{1f600}', '\u{10ffff}', '\u{10000}', '\ud800', '\udfff', '\u0080',
+    '\u07ff', '\u0800', '\uffff'];
+  // Half of them without the lone surrogates, which take a path of their own.
+  const well_formed = palette.filter((c) => !/\p{Surrogate}/u.test(c));
   const strings = [];
   for (let n = 0; n < count; ++n) {
+    const from = n % 2 ? palette : well_formed;
     let text = '';
-    for (let length = next(200) - 1; length > 0; --length) text += palette[next(palette.length) - 1];
+    for (let length = next(200) - 1; length > 0; --length) text += from[next(from.length) - 1];
     strings.push(text);
   }
   return strings;
