@@ -72,8 +72,13 @@ function new_blanker(mask) {
 let scratch = 0;
 let scratch_size = 0;
 
+// The most a 32-bit instance can hold, less room for the rest of it.
+const reserve_max = 2 ** 32 - 2 ** 26;
+
 function reserve(size) {
   if (size <= scratch_size) return scratch;
+  if (size > reserve_max)
+    throw new RangeError('cblank: too large a text for the WebAssembly instance; feed it to a Blanker in chunks');
   const room = Math.max(size, 1 << 16);
   // What the region holds is kept: a string's bytes, encoded before its
   // output's room is known.
@@ -107,13 +112,21 @@ function is_utf16_mark(first, second) {
 // Blanks the `size` bytes at `input` into the place after them, from a new
 // blanker's start to the text's end; the output's length is the input's,
 // or the NUL byte's offset where one ends the text.
+// One blanker of each view for whole texts, made on first use: finishing a
+// text readies it for the next.
+const whole_text_blankers = new Map();
+
 function blank_in_place(mask, input, size) {
   const output = input + size;
-  const b = new_blanker(mask);
+  let b = whole_text_blankers.get(mask);
+  if (b === undefined) {
+    b = new_blanker(mask);
+    whole_text_blankers.set(mask, b);
+  }
   let written = wasm.cblank_feed(b, input, size, output);
   written += wasm.cblank_finish(b, output + written);
-  const nul = Number(wasm.cblank_nul_offset(b));
-  wasm.cblank_free(b);
+  // A text that a NUL byte did not cut short comes out at its length.
+  const nul = written === size ? -1 : Number(wasm.cblank_nul_offset(b));
   return { output, written, nul };
 }
 
@@ -180,7 +193,8 @@ function map_back(text, bytes, input, output) {
 function blank_string(text, mask) {
   // At most three bytes a unit, and the output's room after them.
   const room = reserve(3 * text.length);
-  const { written: size } = encoder.encodeInto(text, memory().subarray(room, room + 3 * text.length));
+  const { read, written: size } = encoder.encodeInto(text, memory().subarray(room, room + 3 * text.length));
+  if (read !== text.length) throw new Error('cblank: the text did not fit in the WebAssembly instance');
   // Room for the output after the input, and for its UTF-16 units after it.
   const input = reserve(4 * size + held_max + 2);
   const { output, written, nul } = blank_in_place(mask, input, size);

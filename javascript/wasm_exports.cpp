@@ -32,10 +32,11 @@ extern "C" std::size_t cblank_wasm_utf16(const unsigned char *in, const unsigned
     } else if (length == 2) {
       *at++ = static_cast<char16_t>((lead & 0x1F) << 6 | (in[i + 1] & 0x3F));
     } else if (length == 3) {
-      *at++ = static_cast<char16_t>((lead & 0x0F) << 12 | (in[i + 1] & 0x3F) << 6 | (in[i + 2] & 0x3F));
+      *at++ =
+          static_cast<char16_t>((lead & 0x0F) << 12 | (in[i + 1] & 0x3F) << 6 | (in[i + 2] & 0x3F));
     } else {
-      const unsigned point = ((lead & 0x07) << 18 | (in[i + 1] & 0x3F) << 12 | (in[i + 2] & 0x3F) << 6 |
-                              (in[i + 3] & 0x3F)) -
+      const unsigned point = ((lead & 0x07) << 18 | (in[i + 1] & 0x3F) << 12 |
+                              (in[i + 2] & 0x3F) << 6 | (in[i + 3] & 0x3F)) -
                              0x10000;
       *at++ = static_cast<char16_t>(0xD800 | point >> 10);
       *at++ = static_cast<char16_t>(0xDC00 | (point & 0x3FF));

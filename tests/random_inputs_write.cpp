@@ -21,9 +21,9 @@ int main(int argc, char **argv) {
   for (std::uint64_t n = 0; n < count; ++n) {
     const std::string input = random_input(base_seed(), n);
     const auto size = static_cast<std::uint32_t>(input.size());
-    const unsigned char length[4] = {static_cast<unsigned char>(size), static_cast<unsigned char>(size >> 8),
-                                     static_cast<unsigned char>(size >> 16),
-                                     static_cast<unsigned char>(size >> 24)};
+    const unsigned char length[4] = {
+        static_cast<unsigned char>(size), static_cast<unsigned char>(size >> 8),
+        static_cast<unsigned char>(size >> 16), static_cast<unsigned char>(size >> 24)};
     (void)std::fwrite(length, 1, 4, out);
     (void)std::fwrite(input.data(), 1, input.size(), out);
   }

@@ -144,6 +144,13 @@ test('a text larger than the instance\'s memory grows it', () => {
   assert.equal(blank(string), `x = 1; ${' '.repeat(8)}\n`.repeat(4 << 20));
 });
 
+test('a text too large for the instance is a RangeError, not a text cut short', () => {
+  // No bytes are read: only the length is looked at before the room is made.
+  const huge = new Proxy(new Uint8Array(4), { get: (target, key) => (key === 'length' ? 2 ** 31 : target[key]) });
+  assert.throws(() => blank(huge), RangeError);
+  assert.equal(blank('x /* y */'), 'x        ');
+});
+
 test('a bad keep or text is a TypeError or a RangeError', () => {
   const cases = [
     [{ keep: 'prose' }, RangeError],
@@ -169,6 +176,7 @@ test('a NUL byte is an Error that names its offset', () => {
     ['ab\0cd', 2],
     ['\u00e9\u{1f600}\0', 3],
     ['\ud800\0', 1],
+    [encoder.encode('a/\0'), 2],
   ];
   for (const [text, offset] of cases) {
     assert.throws(() => blank(text), (error) => {

@@ -1,15 +1,17 @@
 #!/bin/sh
 # The tarball installs into a new folder without the network, and the
 # README's example runs there, giving the command line's bytes:
-#   install_test.sh TARBALL CBLANK99 README
+#   install_test.sh TARBALL CBLANK99 SOURCE-DIR
 set -eu
 tarball=$1
 cblank99=$2
-readme=$3
+source=$3
+readme=$source/javascript/README.md
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-npm install --offline --no-audit --no-fund --silent "$tarball"
+cp "$tarball" .
+npm install --offline --no-audit --no-fund --silent "./$(basename "$tarball")"
 # The README's first example, as written.
 awk '/^```js$/ { inside = 1; next } /^```$/ { if (inside) exit } inside' "$readme" > example.mjs
 grep -q "from 'cblank'" example.mjs
@@ -23,13 +25,17 @@ cmp shown expected
 # Every view of a text of random bytes, the same in every run: no NUL, and
 # a first byte that begins no UTF-16 mark.
 LC_ALL=C awk 'BEGIN { srand(1); printf "x"; for (i = 0; i < 200000; i++) printf "%c", 1 + int(rand() * 255) }' > random.c
+# And of the hand-made sample, and of a JSON file with comments.
+cp "$source/examples/sample.c" "$source/tests/fixtures/settings.jsonc" .
 for keep in code,strings comments code strings comments,strings code,comments code,comments,strings; do
-  node -e "
-    import('cblank').then(({ blank }) => {
-      const fs = require('node:fs');
-      process.stdout.write(blank(new Uint8Array(fs.readFileSync('random.c')), { keep: '$keep' }));
-    });" > got
-  "$cblank99" --keep="$keep" random.c > want
-  cmp got want
+  for text in random.c sample.c settings.jsonc; do
+    node -e "
+      import('cblank').then(({ blank }) => {
+        const fs = require('node:fs');
+        process.stdout.write(blank(new Uint8Array(fs.readFileSync('$text')), { keep: '$keep' }));
+      });" > got
+    "$cblank99" --keep="$keep" "$text" > want
+    cmp got want
+  done
 done
 echo "installed from $(basename "$tarball"), its example and every view as the command line's"

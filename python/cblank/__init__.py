@@ -15,4 +15,4 @@ control characters, which are kept.
 from ._cblank import Blanker, blank
 
 __all__ = ["Blanker", "blank"]
-__version__ = "2.3.0"
+__version__ = "2.4.0"
