@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import { cblank, command_line_files, command_line_views, header_files, random_inputs, random_sizes, run_command_line, usable, views } from './command_line.js';
+import { cblank, command_line_files, command_line_views, header_files, random_inputs, random_sizes, run_command_line, usable, views } from './command_line.mjs';
 
 const { blank } = cblank;
 const encoder = new TextEncoder();

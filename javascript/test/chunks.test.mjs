@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { createReadStream, readFileSync } from 'node:fs';
 import { Readable } from 'node:stream';
 import { test } from 'node:test';
-import { cblank, command_line_files, header_files, random_inputs, random_sizes, usable, views } from './command_line.js';
+import { cblank, command_line_files, header_files, random_inputs, random_sizes, usable, views } from './command_line.mjs';
 
 const { blank, Blanker, blankingStream } = cblank;
 const encoder = new TextEncoder();
