@@ -147,11 +147,12 @@ inline void add_matches(const char *pattern, input_list &list) {
   wchar_t *const wide_last = wide_of(last);
   std::free(every);
   wchar_t **names = nullptr;
-  std::size_t count = 0, room = 0;
+  std::size_t count = 0;
   WIN32_FIND_DATAW found;
   const HANDLE search =
       FindFirstFileExW(wide_every, FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
   if (search != INVALID_HANDLE_VALUE) {
+    std::size_t room = 0;
     do {
       if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
           !name_matches(wide_last, found.cFileName))
