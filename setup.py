@@ -1,6 +1,8 @@
 # The extension of the Python module: the module on the library's sources,
 # compiled in, so that it needs no libcblank installed. The rest of the
 # package is described in pyproject.toml.
+import glob
+
 from setuptools import Extension, setup
 
 setup(
@@ -11,9 +13,11 @@ setup(
                 "python/cblank_module.cpp",
                 "lib/cblank.cpp",
                 "filter/vector_scans.cpp",
-                "filter/state_rows_c99.cpp",
-                "filter/state_rows_c99_views.cpp",
-            ],
+            ]
+            # cblank99's tables: a file of rows for each language, and the
+            # table of languages.
+            + sorted(glob.glob("filter/state_rows_*.cpp"))
+            + ["filter/languages.cpp"],
             include_dirs=["lib", "filter"],
             extra_compile_args=["-std=c++20", "-fvisibility=hidden", "-O2"],
         )

@@ -1,8 +1,9 @@
-// cblank99: blank the comments of C99 and C++ source, keeping every byte's
-// place. It takes its files as cat does, and exits 0 only when every input
+// cblank99: blank the comments of C99 and C++ source, and of the further
+// languages of its table of languages, keeping every byte's place. It takes its files as cat does, and exits 0 only when every input
 // was read whole and all the output written.
 #include "byte_io.h"
 #include "c99_views.h"
+#include "languages.h"
 #include "diagnostics.h"
 #include "file_names.h"
 #include "filter_stream.h"
@@ -27,10 +28,10 @@ constexpr int status_failure = 1, status_usage = 2;
 
 const char usage[] = "Usage: cblank99 [OPTION]... [FILE]...\n"
                      "Blank the comments of C99 and C++ source, block and line comments alike,\n"
-                     "keeping every byte in place: each byte of a comment becomes a space, but\n"
-                     "for bytes below 0x20, which are copied. Each FILE is read in turn, and\n"
-                     "standard input where FILE is - or no FILE is given; the output goes to\n"
-                     "standard output, or to OUTPUT.\n"
+                     "or of Go, CSS, JSON5 or protobuf, keeping every byte in place: each byte\n"
+                     "of a comment becomes a space, but for bytes below 0x20, which are copied.\n"
+                     "Each FILE is read in turn, and standard input where FILE is - or no FILE\n"
+                     "is given; the output goes to standard output, or to OUTPUT.\n"
                      "\n"
                      "      --keep=KINDS      keep the kinds of text named, blanking all else;\n"
                      "                        KINDS is a comma-separated list of: code (all but\n"
@@ -39,6 +40,10 @@ const char usage[] = "Usage: cblank99 [OPTION]... [FILE]...\n"
                      "                        the default is code,strings\n"
                      "      --comments-only   the same as --keep=comments\n"
                      "      --blank-literals  the same as --keep=code\n"
+                     "  -l, --language=NAME   read every input as the language NAME; without it,\n"
+                     "                        each FILE is read as the language of its suffix\n"
+                     "                        (see --list-languages), and standard input as c\n"
+                     "      --list-languages  list the languages and their suffixes, and exit\n"
                      "  -o, --output=OUTPUT   write to OUTPUT, created or emptied, in place of\n"
                      "                        standard output\n"
                      "  -h, --help            show this help and exit\n"
@@ -65,7 +70,8 @@ enum option_code {
   option_version,
   option_keep,
   option_comments_only,
-  option_blank_literals
+  option_blank_literals,
+  option_list_languages
 };
 
 const option long_options[] = {
@@ -73,6 +79,8 @@ const option long_options[] = {
     {"keep", required_argument, nullptr, option_keep},
     {"comments-only", no_argument, nullptr, option_comments_only},
     {"blank-literals", no_argument, nullptr, option_blank_literals},
+    {"language", required_argument, nullptr, 'l'},
+    {"list-languages", no_argument, nullptr, option_list_languages},
     {"help", no_argument, nullptr, option_help},
     {"version", no_argument, nullptr, option_version},
     {nullptr, 0, nullptr, 0},
@@ -89,7 +97,7 @@ const option long_options[] = {
   const char short_name[] = {'-', static_cast<char>(optopt), '\0'};
   // Some getopt_long return ':' for an argument given to an option that takes
   // none, too; only -o takes one.
-  if (code == ':' && (optopt == 'o' || optopt == option_keep))
+  if (code == ':' && (optopt == 'o' || optopt == 'l' || optopt == option_keep))
     usage_error("an argument is required for", argv[optind - 1]);
   if (optopt == 0) usage_error("unrecognized option", argv[optind - 1]);
   if (optopt < option_help) usage_error("invalid option", short_name);
@@ -155,7 +163,31 @@ void choose_view(int code, view_choice &chosen) {
     std::exit(status_usage);
   }
   chosen = named;
-  filter_table = view_tables[named.kinds];
+}
+
+// The view's kinds, once the options are read: the default where none chose.
+unsigned view_kinds = default_kinds;
+// The language that --language named, or null: each file's own then.
+const language *named_language = nullptr;
+
+// The language --language names; any other name is a usage error that
+// lists them all.
+const language *language_of_option(const char *name) {
+  const language *const found = language_named(name);
+  if (found != nullptr) return found;
+  char names[256] = "";
+  for (const language &l : languages) {
+    if (names[0] != '\0') (void)std::strncat(names, ", ", sizeof names - std::strlen(names) - 1);
+    (void)std::strncat(names, l.name, sizeof names - std::strlen(names) - 1);
+  }
+  diagnose("%s: unknown language '%s'; the languages are %s\n", program, name, names);
+  std::exit(status_usage);
+}
+
+// --list-languages: each language's name and its suffixes, a line each.
+[[noreturn]] void list_languages() {
+  for (const language &l : languages) (void)std::printf("%-10s%s\n", l.name, l.suffixes);
+  answer("");
 }
 
 // The options that stand before or among the files; getopt_long leaves the
@@ -164,9 +196,14 @@ const char *read_options(int argc, char **argv) {
   opterr = 0; // its messages name argv[0], which may be any path
   view_choice view;
   const char *output = nullptr;
-  for (int code; (code = getopt_long(argc, argv, ":ho:", long_options, nullptr)) != -1;) {
+  bool list = false;
+  for (int code; (code = getopt_long(argc, argv, ":hl:o:", long_options, nullptr)) != -1;) {
     if (code == 'o')
       output = optarg;
+    else if (code == 'l')
+      named_language = language_of_option(optarg);
+    else if (code == option_list_languages)
+      list = true;
     else if (code == option_keep || code == option_comments_only || code == option_blank_literals)
       choose_view(code, view);
     else if (code == option_help || code == 'h')
@@ -176,6 +213,8 @@ const char *read_options(int argc, char **argv) {
     else
       bad_option(code, argv);
   }
+  if (view.option != nullptr) view_kinds = view.kinds;
+  if (list) list_languages();
   return output;
 }
 
@@ -225,6 +264,10 @@ bool blank(const char *name) {
   std::FILE *const in = standard_input ? stdin : open_input(name);
   if (in == nullptr) return report(program, name, errno) == 0;
   if (!standard_input) use_large_input_buffer(in);
+  const language &read_as = named_language != nullptr ? *named_language
+                            : standard_input         ? languages[0]
+                                                     : language_of_file(name);
+  filter_table = read_as.views[view_kinds];
   filter_state = 0;
   std::uintmax_t read = 0;
   const bool utf16 = begins_as_utf16(in, read);

@@ -26,15 +26,9 @@
 // a literal, so that each literal stays one literal for a compiler, a
 // spliced one spliced: an entry for the backslash in rows 5 and 7.
 #include "c99_views.h"
+#include "view_rows.h"
 
 #include <iterator>
-
-// The entries of row 1 for the bytes below 0x20, where the held "/" is code
-// that the view blanks.
-#define HELD_SLASH_BEFORE_CONTROL_BYTES                                                            \
-  "\1}|0\2}|0\3}|0\4}|0\5}|0\6}|0\7}|0\10}|0\11}|0\12}|0\13}|0\14}|0\15}|0\16}|0\17}|0"            \
-  "\20}|0\21}|0\22}|0\23}|0\24}|0\25}|0\26}|0\27}|0\30}|0\31}|0\32}|0\33}|0\34}|0\35}|0"           \
-  "\36}|0\37}|0"
 
 namespace {
 

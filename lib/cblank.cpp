@@ -1,7 +1,7 @@
 // The C interface: cblank99's tables, run by the interpreter over memory.
 #include "blanker.h"
 
-#include "c99_views.h"
+#include "languages.h"
 #include "state_move.h"
 #include "vector_scans.h"
 #include "wasm_scan.h"
@@ -70,12 +70,15 @@ loop loop_of(scan_path scan) {
   }
 }
 
-// Every language is a set of tables, one for each view.
-struct language {
-  const char *name;
-  const state_table *views; // at the index of the kinds each keeps
+// The languages' names, in the order of the table of languages, and a null.
+struct name_list {
+  const char *names[language_count + 1];
 };
-constexpr language languages[] = {{"c", view_tables}};
+constexpr name_list language_names = [] {
+  name_list list{};
+  for (std::size_t i = 0; i < language_count; ++i) list.names[i] = languages[i].name;
+  return list;
+}();
 
 } // namespace
 
@@ -99,9 +102,7 @@ extern "C" {
 
 cblank *cblank_new(const char *name, unsigned keep) {
   if (name == nullptr) name = "c";
-  const language *found = nullptr;
-  for (const language &l : languages)
-    if (std::strcmp(l.name, name) == 0) found = &l;
+  const language *const found = language_named(name);
   if (found == nullptr || keep < 1 || keep > every_kind) {
     errno = EINVAL;
     return nullptr;
@@ -133,6 +134,14 @@ std::size_t cblank_finish(cblank *b, char *out) {
   b->read = 0;
   b->finished = true;
   return length;
+}
+
+const char *cblank_language_of(const char *file_name) {
+  return language_of_file(file_name).name;
+}
+
+const char *const *cblank_languages(void) {
+  return language_names.names;
 }
 
 long long cblank_nul_offset(const cblank *b) {

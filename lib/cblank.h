@@ -1,5 +1,5 @@
-/* libcblank: cblank99's blanking of C99, C++ and JSON with comments, in
- * memory. A blanker is made for a language and a view, takes a text in
+/* libcblank: cblank99's blanking of C99, C++, JSON with comments, Go, CSS,
+ * JSON5 and Protocol Buffers, in memory. A blanker is made for a language and a view, takes a text in
  * chunks of any size, and is finished at the text's end:
  *
  *     cblank *b = cblank_new("c", CBLANK_CODE | CBLANK_STRINGS);
@@ -45,7 +45,8 @@ enum {
 typedef struct cblank cblank;
 
 /* A blanker for `language` that keeps the kinds in `keep`, 1 to 7.
- * language: "c", for C99, C++ and JSON with comments; NULL means "c".
+ * language: "c" (C99, C++ and JSON with comments), "go", "css", "json5" or
+ * "protobuf", as cblank_languages lists them; NULL means "c".
  * Returns NULL with errno EINVAL for an unknown language or keep, or
  * ENOMEM when there is no memory for it. */
 CBLANK_API cblank *cblank_new(const char *language, unsigned keep);
@@ -65,6 +66,16 @@ CBLANK_API size_t cblank_finish(cblank *b, char *out);
  * It stays as it is after cblank_finish, until the next text's first feed,
  * or its finish if it is empty. */
 CBLANK_API long long cblank_nul_offset(const cblank *b);
+
+/* The language of a file by its name, as cblank99 chooses it: the one
+ * whose suffix ends the name's last part (after its last "/" or "\\"),
+ * matched without regard to ASCII case, such as "go" for "a/b.GO"; "c"
+ * where none does. The name need not exist. */
+CBLANK_API const char *cblank_language_of(const char *file_name);
+
+/* The names of the languages, "c" first, in a list that ends with NULL;
+ * static, never freed. */
+CBLANK_API const char *const *cblank_languages(void);
 
 /* Frees the blanker; NULL is allowed. */
 CBLANK_API void cblank_free(cblank *b);

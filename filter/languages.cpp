@@ -1,0 +1,47 @@
+#include "languages.h"
+
+#include <cstring>
+#include <iterator>
+
+const language *language_named(const char *name) {
+  for (const language &l : languages)
+    if (std::strcmp(l.name, name) == 0) return &l;
+  return nullptr;
+}
+
+namespace {
+
+char lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether `suffix`, of `length` characters, is the word at `list`, one of
+// its words separated by spaces, without regard to ASCII case.
+bool lists(const char *list, const char *suffix, std::size_t length) {
+  for (const char *word = list; *word != '\0';) {
+    const std::size_t size = std::strcspn(word, " ");
+    bool same = size == length;
+    for (std::size_t i = 0; same && i < length; ++i) same = lower(word[i]) == lower(suffix[i]);
+    if (same) return true;
+    word += size;
+    while (*word == ' ') ++word;
+  }
+  return false;
+}
+
+} // namespace
+
+const language &language_of_file(const char *file_name) {
+  // The last part of the name, after a "/" or, as Windows writes them, a "\".
+  const char *base = file_name;
+  for (const char *at = file_name; *at != '\0'; ++at)
+    if (*at == '/' || *at == '\\') base = at + 1;
+  // Its suffix, from its last ".", which a name such as ".go" has none of.
+  const char *const dot = std::strrchr(base, '.');
+  if (dot != nullptr && dot != base) {
+    const std::size_t length = std::strlen(dot);
+    for (const language &l : languages)
+      if (lists(l.suffixes, dot, length)) return l;
+  }
+  return languages[0];
+}

@@ -1,0 +1,36 @@
+// The languages: each one entry of data, its name, the suffixes of its file
+// names, its table for each view and the limits of what its rows can tell.
+// Everything that lists or chooses a language takes it from here.
+#pragma once
+
+#include "view_rows.h"
+
+#include <cstddef>
+#include <iterator>
+
+struct language {
+  const char *name;
+  const char *suffixes;     // separated by spaces, each with its "."
+  const state_table *views; // at the index of the kinds each keeps, 1 to every_kind
+  const char *limits;       // where its rows part from the language, in a sentence or two
+};
+
+// The first, "c", is the language of every file name no other claims.
+inline constexpr language languages[] = {
+    {"c", ".c .h .cc .cpp .cxx .hpp .hh .hxx .json .jsonc", view_tables,
+     "C++ raw strings R\"(...)\" are read as ordinary strings; a digit separator 1'000 opens a "
+     "character constant."},
+    {"go", ".go", go_views, "None known: Go's own scanner agrees on every file of Go's tree."},
+    {"css", ".css", css_views, "A \"/*\" inside an unquoted url(...) opens a comment."},
+    {"json5", ".json5", json5_views,
+     "A line comment ends at a line feed alone, not at U+2028 or U+2029."},
+    {"protobuf", ".proto", protobuf_views, "None known."},
+};
+inline constexpr std::size_t language_count = std::size(languages);
+
+// The language named `name`, or null.
+const language *language_named(const char *name);
+
+// The language of a file by its name: the one whose suffix ends its last
+// part, matched without regard to ASCII case; "c" where none does.
+const language &language_of_file(const char *file_name);
