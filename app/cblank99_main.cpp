@@ -1,12 +1,12 @@
 // cblank99: blank the comments of C99 and C++ source, and of the further
-// languages of its table of languages, keeping every byte's place. It takes its files as cat does, and exits 0 only when every input
-// was read whole and all the output written.
+// languages of its table of languages, keeping every byte's place. It takes its files as cat does,
+// and exits 0 only when every input was read whole and all the output written.
 #include "byte_io.h"
 #include "c99_views.h"
-#include "languages.h"
 #include "diagnostics.h"
 #include "file_names.h"
 #include "filter_stream.h"
+#include "languages.h"
 #include "same_file.h"
 
 #include <cerrno>
@@ -265,8 +265,8 @@ bool blank(const char *name) {
   if (in == nullptr) return report(program, name, errno) == 0;
   if (!standard_input) use_large_input_buffer(in);
   const language &read_as = named_language != nullptr ? *named_language
-                            : standard_input         ? languages[0]
-                                                     : language_of_file(name);
+                            : standard_input          ? languages[0]
+                                                      : language_of_file(name);
   filter_table = read_as.views[view_kinds];
   filter_state = 0;
   std::uintmax_t read = 0;

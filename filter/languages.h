@@ -11,20 +11,21 @@
 struct language {
   const char *name;
   const char *suffixes;     // separated by spaces, each with its "."
+  int states;               // the rows of each of its tables
   const state_table *views; // at the index of the kinds each keeps, 1 to every_kind
   const char *limits;       // where its rows part from the language, in a sentence or two
 };
 
 // The first, "c", is the language of every file name no other claims.
 inline constexpr language languages[] = {
-    {"c", ".c .h .cc .cpp .cxx .hpp .hh .hxx .json .jsonc", view_tables,
+    {"c", ".c .h .cc .cpp .cxx .hpp .hh .hxx .json .jsonc", 10, view_tables,
      "C++ raw strings R\"(...)\" are read as ordinary strings; a digit separator 1'000 opens a "
      "character constant."},
-    {"go", ".go", go_views, "None known: Go's own scanner agrees on every file of Go's tree."},
-    {"css", ".css", css_views, "A \"/*\" inside an unquoted url(...) opens a comment."},
-    {"json5", ".json5", json5_views,
+    {"go", ".go", 10, go_views, "None known: Go's own scanner agrees on every file of Go's tree."},
+    {"css", ".css", 9, css_views, "A \"/*\" inside an unquoted url(...) opens a comment."},
+    {"json5", ".json5", 9, json5_views,
      "A line comment ends at a line feed alone, not at U+2028 or U+2029."},
-    {"protobuf", ".proto", protobuf_views, "None known."},
+    {"protobuf", ".proto", 9, protobuf_views, "None known."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 

@@ -88,6 +88,18 @@ inline std::string random_input(std::uint64_t seed, std::uint64_t n) {
   return input;
 }
 
+// The same, with the bytes of `extra` drawn as often as a quote: the
+// delimiters of a further language, such as Go's backquote or CSS's form
+// feed.
+inline std::string random_input(std::uint64_t seed, std::uint64_t n, std::string_view extra) {
+  std::mt19937_64 random(seed * 0x9E3779B97F4A7C15ull + n);
+  std::string input(random() % 301, '\0');
+  for (char &c : input)
+    c = !extra.empty() && random() % 16 == 0 ? extra[random() % extra.size()]
+                                             : static_cast<char>(random_byte(random));
+  return input;
+}
+
 // Where the runs are slow (under sanitizers or an emulator), CBLANK_SAMPLE
 // takes a share of the random inputs, as it takes every so many files of
 // the real-code suites: a fixed share, the first of the same inputs.

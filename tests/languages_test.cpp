@@ -1,0 +1,393 @@
+// The further languages: every view of each language's table against its
+// hand-written model, through the read loop with each scan and through the
+// library in chunks; the choice of a language by name and by file name, in
+// the library and in cblank99; and the README's table of languages.
+#include "blank_properties.h"
+#include "blanked.h"
+#include "blanker.h"
+#include "cblank.h"
+#include "languages.h"
+#include "random_inputs.h"
+#include "run_in_process.h"
+#include "run_program.h"
+#include "scan_path_print.h"
+#include "scratch_file.h"
+#include "switch_machine_languages.h"
+#include "test_views.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr unsigned code = kind_code, comments = kind_comments, strings = kind_strings;
+
+template <class machine> blanked default_model(std::string_view input) {
+  return run_switch_machine<machine>(input);
+}
+
+template <class machine, unsigned kinds> blanked keep_model(std::string_view input) {
+  return run_switch_machine<switch_machine_keep<machine, kinds>>(input);
+}
+
+// A language under test: its name, the bytes that its rows react to beyond
+// those every random input draws, and its seven views, the default first,
+// judged by the machine itself; then the further views by the kinds they
+// keep. A view that blanks code, but for comments and strings, makes text
+// of what was not, and is not idempotent.
+struct language_case {
+  const char *name;
+  std::string_view extra;
+  std::vector<test_view> views;
+  blanked (*default_kinds_model)(std::string_view);
+};
+
+template <class machine> language_case case_of(const char *name, std::string_view extra) {
+  const state_table *const t = language_named(name)->views;
+  return {
+      name,
+      extra,
+      {
+          {"default", "", t[code | strings], default_model<machine>, code | strings, true},
+          {"comments", "--keep=comments", t[comments], keep_model<machine, comments>, comments,
+           true},
+          {"code", "--keep=code", t[code], keep_model<machine, code>, code, true},
+          {"strings", "--keep=strings", t[strings], keep_model<machine, strings>, strings, false},
+          {"comments_strings", "--keep=comments,strings", t[comments | strings],
+           keep_model<machine, comments | strings>, comments | strings, false},
+          {"code_comments", "--keep=code,comments", t[code | comments],
+           keep_model<machine, code | comments>, code | comments, true},
+          {"everything", "--keep=code,comments,strings", t[every_kind],
+           keep_model<machine, every_kind>, every_kind, true},
+      },
+      keep_model<machine, code | strings>};
+}
+
+const std::vector<language_case> &language_cases() {
+  static const std::vector<language_case> cases = {
+      case_of<switch_machine_go>("go", "`'\"\\\n/*"),
+      case_of<switch_machine_css>("css", "\f\r\\'\"/*"),
+      case_of<switch_machine_json5>("json5", "'\"\\\r\n/*"),
+      case_of<switch_machine_protobuf>("protobuf", "'\"\\\n/*"),
+  };
+  return cases;
+}
+
+struct language_view {
+  const language_case *language;
+  const test_view *view;
+  scan_path scan;
+};
+
+void PrintTo(const language_view &c, std::ostream *out) {
+  *out << c.language->name << ", " << c.view->name << ", " << scan_name(c.scan);
+}
+
+std::vector<language_view> every_language_view() {
+  std::vector<language_view> cases;
+  for (const language_case &l : language_cases())
+    for (const test_view &view : l.views)
+      for (const scan_path scan : {scan_path::plain, scan_path::sse2, scan_path::avx2})
+        cases.push_back({&l, &view, scan});
+  return cases;
+}
+
+std::string case_name(const testing::TestParamInfo<language_view> &info) {
+  return std::string(info.param.language->name) + "_" + info.param.view->name + "_" +
+         scan_name(info.param.scan);
+}
+
+class language_views : public testing::TestWithParam<language_view> {};
+
+// The read loop, as cblank99 runs it, on random inputs of the language's
+// alphabet: the model's bytes and status, and what must hold of any view.
+TEST_P(language_views, random_inputs_match_the_model_in_the_read_loop) {
+  const auto [language, view, scan] = GetParam();
+  if (!scan_runs_here(scan))
+    GTEST_SKIP() << "this processor or build has no " << scan_name(scan) << " scan";
+  const std::uint64_t seed = base_seed() + 10, count = random_count(8000);
+  for (std::uint64_t n = 0; n < count; ++n) {
+    const std::string input = random_input(seed, n, language->extra);
+    const loop_result run = run_in_process(input, view->table, scan);
+    const std::string wrong = disagreement(*view, input, run.output, run.status & 0xFF, scan);
+    ASSERT_EQ(wrong, "") << replay(seed, n, input) << "\n  machine " << escaped(run.output)
+                         << "\n  model   " << escaped(view->model(input).output);
+  }
+}
+
+using blanker_ptr = std::unique_ptr<cblank, decltype(&cblank_free)>;
+
+// Feeds `text` in chunks of the sizes `random` draws, then finishes.
+std::string feed_in_random_chunks(cblank *b, std::string_view text, std::mt19937_64 &random) {
+  std::string output;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t size = std::min<std::size_t>(1 + random() % 9, text.size() - at);
+    std::vector<char> out(size + CBLANK_HELD_MAX);
+    output.append(out.data(), cblank_feed(b, text.data() + at, size, out.data()));
+    at += size;
+  }
+  char held[CBLANK_HELD_MAX];
+  return output.append(held, cblank_finish(b, held));
+}
+
+// The library, made for the language by its name, in chunks of random sizes.
+TEST_P(language_views, random_inputs_in_chunks_match_the_model_in_the_library) {
+  const auto [language, view, scan] = GetParam();
+  if (!scan_runs_here(scan))
+    GTEST_SKIP() << "this processor or build has no " << scan_name(scan) << " scan";
+  const blanker_ptr b(cblank_new(language->name, view->kinds), cblank_free);
+  ASSERT_NE(b, nullptr);
+  use_scan(b.get(), scan);
+  const std::uint64_t seed = base_seed() + 11, count = random_count(4000);
+  std::mt19937_64 random(seed);
+  for (std::uint64_t n = 0; n < count; ++n) {
+    const std::string input = random_input(seed, n, language->extra);
+    const blanked model = view->model(input);
+    ASSERT_EQ(feed_in_random_chunks(b.get(), input, random), model.output)
+        << replay(seed, n, input);
+    ASSERT_EQ(cblank_nul_offset(b.get()),
+              model.status == 0 ? static_cast<long long>(model.read) : -1)
+        << replay(seed, n, input);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(languages, language_views, testing::ValuesIn(every_language_view()),
+                         case_name);
+
+// The kinds' model of the default view is the language's machine itself:
+// two ways of writing the rules agree.
+TEST(language_models, the_default_kinds_model_is_the_machine) {
+  const std::uint64_t seed = base_seed() + 12, count = random_count(20000);
+  for (const language_case &l : language_cases())
+    for (std::uint64_t n = 0; n < count; ++n) {
+      const std::string input = random_input(seed, n, l.extra);
+      ASSERT_EQ(l.default_kinds_model(input).output, l.views[0].model(input).output)
+          << l.name << ", " << replay(seed, n, input);
+    }
+}
+
+// What each language's rules are for, case by case, in its default view
+// and its comments view.
+TEST(language_models, each_language_reads_its_own_literals_and_comments) {
+  const struct {
+    const char *language, *input, *blanked, *comments;
+  } cases[] = {
+      // Go: a raw string holds "/*" and "//" and runs on across lines.
+      {"go", "s := `/* no */ // nor\n*/` // c\n", "s := `/* no */ // nor\n*/`     \n",
+       "                     \n    // c\n"},
+      {"go", "r := '/' /* c */ + '\\''", "r := '/'         + '\\''", "         /* c */       "},
+      {"go", "\"a\\\"//b\" // c", "\"a\\\"//b\"     ", "         // c"},
+      // A line feed ends an interpreted string, even right after a backslash.
+      {"go", "\"a\\\n/*c*/", "\"a\\\n     ", "   \n/*c*/"},
+      // CSS: "//" is no comment; a backslash escapes outside strings too.
+      {"css", "a{background:url(//cdn.example/x.png)} /* c */",
+       "a{background:url(//cdn.example/x.png)}        ",
+       "                                       /* c */"},
+      {"css", ".a\\/*b*/ {content:'/*'}", ".a\\/*b*/ {content:'/*'}", "                       "},
+      {"css", "'a\\\nb' /*c*/", "'a\\\nb'      ", "   \n   /*c*/"},
+      // A newline ends a string: the quote after it opens another.
+      {"css", "'a\nb /*c*/", "'a\nb      ", "  \n  /*c*/"},
+      {"css", "'a\nb' /*c*/", "'a\nb' /*c*/", "  \n        "},
+      // JSON5: a backslash before CR LF continues a string.
+      {"json5", "{a: 'x\\\r\n//y', // c\n}", "{a: 'x\\\r\n//y',     \n}",
+       "       \r\n      // c\n "},
+      // protobuf: a line feed ends a string, a backslash before it or not.
+      {"protobuf", "s = \"a\\\n// c", "s = \"a\\\n    ", "       \n// c"},
+  };
+  for (const auto &c : cases) {
+    const state_table *const views = language_named(c.language)->views;
+    EXPECT_EQ(run_in_process(c.input, views[default_kinds]).output, c.blanked)
+        << c.language << ": " << escaped(c.input);
+    EXPECT_EQ(run_in_process(c.input, views[kind_comments]).output, c.comments)
+        << c.language << ": " << escaped(c.input);
+  }
+}
+
+TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
+  const struct {
+    const char *name, *language;
+  } cases[] = {
+      {"a/b.go", "go"},
+      {"x.GO", "go"},
+      {"a.tar.go", "go"},
+      {"C:\\src\\m.Css", "css"},
+      {"s.css", "css"},
+      {"f.json5", "json5"},
+      {"a/b.proto", "protobuf"},
+      {"a.c", "c"},
+      {"a.hpp", "c"},
+      {"a.json", "c"},
+      {"a.jsonc", "c"},
+      {"Makefile", "c"},
+      {"", "c"},
+      {".go", "c"},
+      {"go", "c"},
+      {"dir.go/file", "c"},
+      {"a.go~", "c"},
+      {"a.gox", "c"},
+      {"a.g", "c"},
+      {"a.", "c"},
+      {"x/.proto", "c"},
+  };
+  for (const auto &c : cases) EXPECT_STREQ(cblank_language_of(c.name), c.language) << c.name;
+}
+
+TEST(languages, the_library_lists_and_makes_every_language) {
+  const char *const *names = cblank_languages();
+  std::size_t count = 0;
+  for (; names[count] != nullptr; ++count) {
+    EXPECT_STREQ(names[count], languages[count].name);
+    for (unsigned keep = 1; keep <= every_kind; ++keep) {
+      const blanker_ptr b(cblank_new(names[count], keep), cblank_free);
+      ASSERT_NE(b, nullptr) << names[count] << ", " << keep;
+      EXPECT_EQ(b->table.rows, languages[count].views[keep].rows) << names[count] << ", " << keep;
+    }
+  }
+  EXPECT_EQ(count, language_count);
+  EXPECT_EQ(count, 5u);
+  EXPECT_STREQ(names[0], "c");
+  errno = 0;
+  EXPECT_EQ(cblank_new("cobol", default_kinds), nullptr);
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_EQ(cblank_new("Go", default_kinds), nullptr);
+}
+
+// What a blanker may hold back, in every language, is what the header says.
+TEST(languages, no_state_holds_more_than_the_most_a_blanker_holds) {
+  for (const language &l : languages)
+    for (unsigned kinds = 1; kinds <= every_kind; ++kinds)
+      for (int state = 0; state < l.states; ++state)
+        EXPECT_LE(std::strlen(l.views[kinds].held[state]), std::size_t{CBLANK_HELD_MAX})
+            << l.name << ", view " << kinds << ", state " << state;
+}
+
+std::string read_text(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The README's table of languages is the program's: a row for each, with
+// its name, its suffixes and its limits, and no other.
+TEST(languages, the_readme_table_is_the_table_of_languages) {
+  const std::string readme = read_text(CBLANK_README);
+  ASSERT_FALSE(readme.empty()) << CBLANK_README;
+  for (const language &l : languages) {
+    std::string row = std::string("| `") + l.name + "` |";
+    for (const char *suffix = l.suffixes; *suffix != '\0';) {
+      const std::size_t length = std::strcspn(suffix, " ");
+      row += " `" + std::string(suffix, length) + "`";
+      suffix += length;
+      while (*suffix == ' ') ++suffix;
+    }
+    row += std::string(" | ") + l.limits + " |\n";
+    EXPECT_NE(readme.find("\n" + row), std::string::npos) << "no row in the README:\n" << row;
+  }
+  // The rows of its table, from the heading to the first line that is no row.
+  std::size_t at = readme.find("\n## Languages\n");
+  ASSERT_NE(at, std::string::npos) << "no heading \"## Languages\"";
+  at = readme.find("\n|", at);
+  std::size_t rows = 0;
+  for (; at != std::string::npos && readme.compare(at, 2, "\n|") == 0;
+       at = readme.find('\n', at + 1))
+    rows += readme.compare(at, 4, "\n| `") == 0;
+  EXPECT_EQ(rows, language_count) << "rows of the README that begin as a language's";
+}
+
+// cblank99 reads a file as the language of its name, standard input as c,
+// and either as the language --language names.
+TEST(cblank99_languages, the_language_is_chosen_by_option_or_by_file_name) {
+  const std::string go = "s := `/* raw */` /* c */ // d\n";
+  const std::string as_go = "s := `/* raw */`             \n";
+  const std::string as_c = "s := `         `             \n";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("cblank_languages_" + std::to_string(std::random_device()()));
+  std::filesystem::create_directories(dir);
+  for (const char *name : {"x.go", "x.c", "x.txt"})
+    std::ofstream(dir / name, std::ios::binary) << go;
+  const struct {
+    std::vector<std::string> args;
+    std::string input, output;
+  } cases[] = {
+      {{"x.go"}, "", as_go},
+      {{"x.c"}, "", as_c},
+      {{"x.txt"}, "", as_c},
+      {{}, go, as_c},
+      {{"-"}, go, as_c},
+      {{"--language=go"}, go, as_go},
+      {{"-l", "go", "-"}, go, as_go},
+      {{"-lgo", "x.c"}, "", as_go},
+      {{"--language", "c", "x.go"}, "", as_c},
+      {{"x.go", "-", "x.c"}, go, as_go + as_c + as_c},
+      {{"--keep=comments", "x.go"}, "", "                 /* c */ // d\n"},
+      {{"--keep=comments", "x.c"}, "", "      /* raw */  /* c */ // d\n"},
+  };
+  for (const auto &c : cases) {
+    const program_result run =
+        run_program(CBLANK99_PATH, {.args = c.args, .cwd = dir.string(), .input = c.input});
+    std::string args;
+    for (const std::string &a : c.args) args += " " + a;
+    EXPECT_EQ(run.output, c.output) << "cblank99" << args;
+    EXPECT_EQ(run.status, 0) << "cblank99" << args << ": " << run.errors;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
+  for (const std::vector<std::string> &args :
+       {std::vector<std::string>{"--language=cobol"}, {"-l", "Go"}, {"--language="}}) {
+    const program_result run = run_program(CBLANK99_PATH, {.args = args, .input = "a"});
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_EQ(run.output, "") << args[0];
+    EXPECT_NE(run.errors.find("the languages are c, go, css, json5, protobuf\n"), std::string::npos)
+        << run.errors;
+  }
+  const program_result missing = run_program(CBLANK99_PATH, {.args = {"-l"}});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.errors.find("an argument is required for '-l'"), std::string::npos)
+      << missing.errors;
+}
+
+TEST(cblank99_languages, list_languages_lists_each_with_its_suffixes) {
+  const program_result run = run_program(CBLANK99_PATH, {.args = {"--list-languages"}});
+  EXPECT_EQ(run.status, 0);
+  std::string expected;
+  for (const language &l : languages) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%-10s%s\n", l.name, l.suffixes);
+    expected += line;
+  }
+  EXPECT_EQ(run.output, expected);
+  EXPECT_NE(run.output.find("go        .go\n"), std::string::npos);
+}
+
+// The program as built, with each language named, on random inputs of its
+// alphabet: the model's bytes, in the default view and the comments view.
+TEST(cblank99_languages, random_inputs_match_the_model_with_the_language_named) {
+  const std::uint64_t seed = base_seed() + 13, count = 40;
+  for (const language_case &l : language_cases())
+    for (const test_view *view : {&l.views[0], &l.views[1]})
+      for (std::uint64_t n = 0; n < count; ++n) {
+        const std::string input = random_input(seed, n, l.extra);
+        std::vector<std::string> args = {std::string("--language=") + l.name};
+        if (*view->option != '\0') args.emplace_back(view->option);
+        const blanked model = view->model(input);
+        const program_result run =
+            run_program_patiently(CBLANK99_PATH, {.args = args, .input = input, .seconds = 40}, 3);
+        ASSERT_EQ(run.output, model.output) << l.name << ", " << replay(seed, n, input);
+        ASSERT_EQ(run.status, model.status == 0 ? 1 : 0)
+            << l.name << ", " << replay(seed, n, input);
+      }
+}
+
+} // namespace
