@@ -105,8 +105,36 @@ unsigned kinds_of(PyObject *keep) {
   return kinds;
 }
 
-cblank *new_blanker(unsigned kinds) {
-  cblank *const b = cblank_new("c", kinds);
+// The language `name` names, as the library knows it, or null with a
+// ValueError set that lists the languages. Null `name` is "c".
+const char *language_of_argument(PyObject *name) {
+  if (name == nullptr) return "c";
+  if (!PyUnicode_Check(name)) {
+    PyErr_Format(PyExc_TypeError, "language must be a str, not %.200s", Py_TYPE(name)->tp_name);
+    return nullptr;
+  }
+  const char *const text = PyUnicode_AsUTF8(name);
+  if (text == nullptr) return nullptr;
+  for (const char *const *known = cblank_languages(); *known != nullptr; ++known)
+    if (std::strcmp(*known, text) == 0) return *known;
+  PyObject *const list = PyUnicode_FromString("");
+  PyObject *names = list;
+  for (const char *const *known = cblank_languages(); names != nullptr && *known != nullptr;
+       ++known) {
+    PyObject *const longer =
+        PyUnicode_FromFormat(known == cblank_languages() ? "%U%s" : "%U, %s", names, *known);
+    Py_DECREF(names);
+    names = longer;
+  }
+  if (names != nullptr) {
+    PyErr_Format(PyExc_ValueError, "unknown language %R; the languages are %U", name, names);
+    Py_DECREF(names);
+  }
+  return nullptr;
+}
+
+cblank *new_blanker(const char *language, unsigned kinds) {
+  cblank *const b = cblank_new(language, kinds);
   if (b == nullptr) PyErr_NoMemory();
   return b;
 }
@@ -141,11 +169,11 @@ Py_ssize_t blank_all(cblank *b, const char *in, Py_ssize_t size, char *out, long
   return static_cast<Py_ssize_t>(written);
 }
 
-PyObject *blank_bytes(PyObject *text, unsigned kinds) {
+PyObject *blank_bytes(PyObject *text, const char *language, unsigned kinds) {
   const Py_ssize_t size = PyBytes_GET_SIZE(text);
   const char *const in = PyBytes_AS_STRING(text);
   if (size >= 2 && is_utf16_mark(reinterpret_cast<const unsigned char *>(in))) return utf16_error();
-  cblank *const b = new_blanker(kinds);
+  cblank *const b = new_blanker(language, kinds);
   if (b == nullptr) return nullptr;
   PyObject *out = PyBytes_FromStringAndSize(nullptr, size + CBLANK_HELD_MAX);
   if (out == nullptr) {
@@ -164,10 +192,10 @@ PyObject *blank_bytes(PyObject *text, unsigned kinds) {
 }
 
 // ASCII: one byte a character, so the output is the string.
-PyObject *blank_ascii(PyObject *text, unsigned kinds) {
+PyObject *blank_ascii(PyObject *text, const char *language, unsigned kinds) {
   const Py_ssize_t size = PyUnicode_GET_LENGTH(text);
   const char *const in = static_cast<const char *>(PyUnicode_DATA(text));
-  cblank *const b = new_blanker(kinds);
+  cblank *const b = new_blanker(language, kinds);
   if (b == nullptr) return nullptr;
   // A new string of two characters or more is its own object, and its
   // buffer has room for its terminating NUL: size + 1 bytes.
@@ -222,15 +250,15 @@ void map_back(const void *text, Py_ssize_t length, const char *in, const char *b
 // Any other str: blanked as UTF-8, then each character written as it stands
 // where its bytes came out unchanged, and as one space where they were
 // blanked.
-PyObject *blank_unicode(PyObject *text, unsigned kinds) {
-  if (PyUnicode_IS_ASCII(text)) return blank_ascii(text, kinds);
+PyObject *blank_unicode(PyObject *text, const char *language, unsigned kinds) {
+  if (PyUnicode_IS_ASCII(text)) return blank_ascii(text, language, kinds);
   PyObject *const utf8 = PyUnicode_AsEncodedString(text, "utf-8", "surrogatepass");
   if (utf8 == nullptr) return nullptr;
   const Py_ssize_t size = PyBytes_GET_SIZE(utf8);
   const char *const in = PyBytes_AS_STRING(utf8);
   char *const blanked =
       static_cast<char *>(PyMem_Malloc(static_cast<std::size_t>(size) + CBLANK_HELD_MAX));
-  cblank *const b = blanked != nullptr ? new_blanker(kinds) : nullptr;
+  cblank *const b = blanked != nullptr ? new_blanker(language, kinds) : nullptr;
   if (b == nullptr) {
     PyMem_Free(blanked);
     Py_DECREF(utf8);
@@ -273,12 +301,35 @@ PyObject *blank_unicode(PyObject *text, unsigned kinds) {
   return out;
 }
 
+PyObject *language_of(PyObject * /*module*/, PyObject *path) {
+  PyObject *name = nullptr;
+  if (PyUnicode_FSDecoder(path, &name) == 0) return nullptr;
+  Py_ssize_t size = 0;
+  const char *const text = PyUnicode_AsUTF8AndSize(name, &size);
+  // A name with a surrogate that stands for an undecodable byte: its suffix
+  // is taken from what comes after the last such place.
+  PyObject *const result =
+      text != nullptr ? PyUnicode_FromString(cblank_language_of(text)) : nullptr;
+  if (text == nullptr && PyErr_ExceptionMatches(PyExc_UnicodeEncodeError)) {
+    PyErr_Clear();
+    PyObject *const bytes = PyUnicode_EncodeFSDefault(name);
+    Py_DECREF(name);
+    if (bytes == nullptr) return nullptr;
+    PyObject *const found = PyUnicode_FromString(cblank_language_of(PyBytes_AS_STRING(bytes)));
+    Py_DECREF(bytes);
+    return found;
+  }
+  Py_DECREF(name);
+  return result;
+}
+
 PyObject *blank(PyObject * /*module*/, PyObject *args, PyObject *keywords) {
-  static const char *names[] = {"text", "keep", nullptr};
+  static const char *names[] = {"text", "keep", "language", nullptr};
   PyObject *text = nullptr;
   PyObject *keep = nullptr;
-  if (!PyArg_ParseTupleAndKeywords(args, keywords, "O|O:blank", const_cast<char **>(names), &text,
-                                   &keep))
+  PyObject *language_name = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, keywords, "O|OO:blank", const_cast<char **>(names), &text,
+                                   &keep, &language_name))
     return nullptr;
   const bool is_bytes = PyBytes_Check(text);
   const bool is_str = PyUnicode_Check(text);
@@ -287,7 +338,9 @@ PyObject *blank(PyObject * /*module*/, PyObject *args, PyObject *keywords) {
                         Py_TYPE(text)->tp_name);
   const unsigned kinds = kinds_of(keep);
   if (kinds == 0) return nullptr;
-  return is_bytes ? blank_bytes(text, kinds) : blank_unicode(text, kinds);
+  const char *const language = language_of_argument(language_name);
+  if (language == nullptr) return nullptr;
+  return is_bytes ? blank_bytes(text, language, kinds) : blank_unicode(text, language, kinds);
 }
 
 // A blanker for a text of any size, fed in chunks.
@@ -300,19 +353,23 @@ struct blanker_object {
 };
 
 int blanker_init(PyObject *self, PyObject *args, PyObject *keywords) {
-  static const char *names[] = {"keep", nullptr};
+  static const char *names[] = {"keep", "language", nullptr};
   PyObject *keep = nullptr;
-  if (!PyArg_ParseTupleAndKeywords(args, keywords, "|O:Blanker", const_cast<char **>(names), &keep))
+  PyObject *language_name = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, keywords, "|OO:Blanker", const_cast<char **>(names), &keep,
+                                   &language_name))
     return -1;
   const unsigned kinds = kinds_of(keep);
   if (kinds == 0) return -1;
+  const char *const language = language_of_argument(language_name);
+  if (language == nullptr) return -1;
   auto *const o = reinterpret_cast<blanker_object *>(self);
   // A feed in another thread may be using the blanker this would free.
   if (o->busy) {
     PyErr_SetString(PyExc_RuntimeError, "the Blanker is in use by another thread");
     return -1;
   }
-  cblank *const b = new_blanker(kinds);
+  cblank *const b = new_blanker(language, kinds);
   if (b == nullptr) return -1;
   cblank_free(o->b);
   o->b = b;
@@ -434,8 +491,8 @@ PyMethodDef blanker_methods[] = {
 };
 
 const char blanker_doc[] =
-    "Blanker(keep=\"code,strings\")\n\nBlanks a text of any size in chunks, in flat memory: feed "
-    "each chunk, then\nfinish. keep is as blank() takes it.";
+    "Blanker(keep=\"code,strings\", language=\"c\")\n\nBlanks a text of any size in chunks, in "
+    "flat memory: feed each chunk, then\nfinish. keep and language are as blank() takes them.";
 
 PyType_Slot blanker_slots[] = {
     {Py_tp_doc, const_cast<char *>(blanker_doc)},
@@ -452,14 +509,19 @@ PyType_Spec blanker_spec = {"cblank.Blanker", sizeof(blanker_object), 0, Py_TPFL
 PyMethodDef module_methods[] = {
     {"blank", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(blank)),
      METH_VARARGS | METH_KEYWORDS,
-     "blank(text, keep=\"code,strings\")\n\nBlanks a whole text of C, C++ or JSON with comments, "
-     "keeping the kinds of text\nin keep and writing each other character as a space, but for "
+     "blank(text, keep=\"code,strings\", language=\"c\")\n\nBlanks a whole text of the language "
+     "named, one of cblank.languages, keeping\nthe kinds of text in keep and writing each other "
+     "character as a space, but for "
      "control\ncharacters, which are kept. The kinds are code, comments and strings (what\nstands "
      "between a literal's quotes); keep is a comma-separated str of them, or\nan iterable of "
      "them.\n\nbytes give bytes, as the command line cblank99 writes them. A str gives a str\nof "
      "the same length, each character blanked one space, so that every index,\nline and column "
      "stays.\n\nRaises ValueError for an unknown kind, a NUL byte (naming its offset), or bytes\n"
      "that begin with a UTF-16 byte-order mark; TypeError for any other type."},
+    {"language_of", language_of, METH_O,
+     "language_of(path)\n\nThe language of a file by its name, as cblank99 chooses it: the one "
+     "whose suffix\nends the name's last part, matched without regard to ASCII case; \"c\" "
+     "where none\ndoes. path is a str or an os.PathLike; the file need not exist."},
     {nullptr, nullptr, 0, nullptr},
 };
 
@@ -485,6 +547,22 @@ PyMODINIT_FUNC PyInit__cblank() {
   PyObject *const type = PyType_FromSpec(&blanker_spec);
   if (type == nullptr || PyModule_AddObject(m, "Blanker", type) < 0) {
     Py_XDECREF(type);
+    Py_DECREF(m);
+    return nullptr;
+  }
+  std::size_t count = 0;
+  while (cblank_languages()[count] != nullptr) ++count;
+  PyObject *names = PyTuple_New(static_cast<Py_ssize_t>(count));
+  for (std::size_t i = 0; names != nullptr && i < count; ++i) {
+    PyObject *const name = PyUnicode_FromString(cblank_languages()[i]);
+    if (name == nullptr) {
+      Py_CLEAR(names);
+      break;
+    }
+    PyTuple_SET_ITEM(names, static_cast<Py_ssize_t>(i), name);
+  }
+  if (names == nullptr || PyModule_AddObject(m, "languages", names) < 0) {
+    Py_XDECREF(names);
     Py_DECREF(m);
     return nullptr;
   }

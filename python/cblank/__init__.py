@@ -1,18 +1,23 @@
-"""Blank the comments of C, C++ and JSON with comments, keeping every
-byte's place: cblank99's blanking, in this process.
+"""Blank the comments of C, C++, JSON with comments, Go, CSS, JSON5 and
+protobuf, keeping every byte's place: cblank99's blanking, in this process.
 
     >>> import cblank
     >>> cblank.blank("int a; /* one */ // two\\n")
     'int a;                 \\n'
     >>> cblank.blank(b'f("/*"); /* x */', keep="comments")
     b'         /* x */'
+    >>> cblank.blank("s := `/* kept */` // gone", language="go")
+    's := `/* kept */`        '
+    >>> cblank.language_of("api/service.proto")
+    'protobuf'
 
 blank() takes a whole text, Blanker a text of any size in chunks. Each view
 keeps some kinds of text, code, comments and strings (what stands between a
 literal's quotes), and writes every other character as a space, but for
-control characters, which are kept.
+control characters, which are kept. language names one of
+cblank.languages ("c" by default); language_of() gives a file's by its name.
 """
-from ._cblank import Blanker, blank
+from ._cblank import Blanker, blank, language_of, languages
 
-__all__ = ["Blanker", "blank"]
+__all__ = ["Blanker", "blank", "language_of", "languages"]
 __version__ = "2.4.0"

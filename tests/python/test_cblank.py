@@ -319,3 +319,47 @@ def test_the_type_hints_name_what_the_module_has():
     assert stub.exists() and Path(cblank.__file__).with_name("py.typed").exists()
     for name in cblank.__all__:
         assert name in stub.read_text()
+
+
+LANGUAGE_TEXTS = [b"s := `/* raw */ // x` // c\n", b"r := '/' /* c */", b"a{b:url(//x/y.png)} /*c*/",
+                  b"{a: 'x\\\r\n//y', // c\n}", b'm = "a\\\n// c', b"x/*", b"`\n/*", b"/"]
+
+
+@pytest.mark.parametrize("language", ["go", "css", "json5", "protobuf"])
+@pytest.mark.parametrize("keep", ["code,strings", "comments", "code"])
+def test_each_language_is_the_command_lines(language, keep, random_texts):
+    rng = random.Random(language)
+    # Each language's own delimiters among the random bytes.
+    texts = LANGUAGE_TEXTS + [t.replace(b"x", rng.choice([b"`", b"\f", b"'"])) for t in random_texts[:150]]
+    for text in texts:
+        result = run_command_line([f"--language={language}", f"--keep={keep}"], text)
+        assert result.returncode == 0, result.stderr
+        assert cblank.blank(text, keep=keep, language=language) == result.stdout, text
+        if text.isascii():
+            assert cblank.blank(text.decode(), keep, language) == result.stdout.decode(), text
+        blanker = cblank.Blanker(keep=keep, language=language)
+        chunks = b"".join(blanker.feed(text[i:i + 3]) for i in range(0, len(text), 3))
+        assert chunks + blanker.finish() == result.stdout, text
+
+
+def test_the_language_is_c_unless_named():
+    text = b"s := `/* raw */`"
+    assert cblank.blank(text) == cblank.blank(text, language="c") == b"s := `         `"
+    assert cblank.blank(text, language="go") == text
+    assert cblank.languages == ("c", "go", "css", "json5", "protobuf")
+    with pytest.raises(ValueError, match="unknown language 'cobol'; the languages are c, go, css, "
+                                         "json5, protobuf"):
+        cblank.blank(text, language="cobol")
+    with pytest.raises(ValueError, match="unknown language"):
+        cblank.Blanker(language="Go")
+    with pytest.raises(TypeError, match="language must be a str"):
+        cblank.blank(text, language=b"go")
+
+
+@pytest.mark.parametrize("path, language", [
+    ("a/b.proto", "protobuf"), ("x.GO", "go"), (Path("s/site.css"), "css"), ("f.json5", "json5"),
+    ("a.c", "c"), ("a.json", "c"), ("Makefile", "c"), (".go", "c"), ("dir.go/file", "c"),
+    (os.fsdecode(b"caf\xe9.go"), "go"),
+])
+def test_language_of_names_a_files_language_by_its_suffix(path, language):
+    assert cblank.language_of(path) == language

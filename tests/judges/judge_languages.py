@@ -1,0 +1,274 @@
+#!/usr/bin/env python3
+"""cblank99's further languages judged by each language's own scanner or
+parser, on real files that no one here wrote.
+
+    judge_languages.py LANGUAGE CBLANK99 [--helper PROGRAM] FILE...
+
+go        Go's go/scanner (through the helper go_spans.go, built by the
+          caller): the comments view's and the strings view's bytes must be
+          exactly the scanner's comment tokens and what stands between the
+          delimiters of its string, rune and raw-string tokens.
+css       tinycss2: the comments view must be exactly its comment tokens,
+          and the default view must give its tokens of the file, comments
+          left out, with none left.
+json5     the json5 module: the default view, and the file with the comments
+          view's bytes blanked, must parse to the value of the file.
+protobuf  protoc: the default view, and the file with the comments view's
+          bytes blanked, must give the descriptors of the file.
+
+Prints the files judged and the differences, with the first few; exits 1
+when any file differs.
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+
+def blank(byte):
+    return byte if byte < 0x20 else 0x20
+
+
+def run_views(cblank99, language, files, keep):
+    """cblank99's view `keep` of each file, read as `language`."""
+    outputs = []
+    for start in range(0, len(files), 200):
+        batch = files[start : start + 200]
+        sizes = [os.path.getsize(f) for f in batch]
+        run = subprocess.run(
+            [cblank99, "--language=" + language, "--keep=" + keep, "--", *batch],
+            capture_output=True,
+            check=False,
+        )
+        if run.returncode != 0 or len(run.stdout) != sum(sizes):
+            # A NUL byte or an unreadable file cuts its output short: one at a time.
+            for f in batch:
+                one = subprocess.run(
+                    [cblank99, "--language=" + language, "--keep=" + keep, "--", f],
+                    capture_output=True,
+                    check=False,
+                )
+                outputs.append(one.stdout if one.returncode == 0 else None)
+            continue
+        at = 0
+        for size in sizes:
+            outputs.append(run.stdout[at : at + size])
+            at += size
+    return outputs
+
+
+def expected_view(src, kept_spans, holders):
+    """The file with every byte outside `kept_spans` blanked; a "/" of code
+    before a byte below 0x20 is written as it stands, as the views that blank
+    code write it (`holders`: the spans outside which a "/" is code)."""
+    out = bytearray(blank(b) for b in src)
+    for start, end in kept_spans:
+        out[start:end] = src[start:end]
+    inside = bytearray(len(src))
+    for start, end in holders:
+        inside[start:end] = b"\1" * (end - start)
+    for i in range(len(src) - 1):
+        if src[i] == 0x2F and src[i + 1] < 0x20 and not inside[i]:
+            out[i] = 0x2F
+    return bytes(out)
+
+
+def first_difference(a, b):
+    for i, (x, y) in enumerate(zip(a, b)):
+        if x != y:
+            return i
+    return min(len(a), len(b))
+
+
+def judge_go(cblank99, files, helper):
+    spans = {}
+    for start in range(0, len(files), 200):
+        run = subprocess.run([helper, *files[start : start + 200]], capture_output=True, check=True)
+        for line in run.stdout.decode().splitlines():
+            record = json.loads(line)
+            spans[record["file"]] = record
+    comments = run_views(cblank99, "go", files, "comments")
+    strings = run_views(cblank99, "go", files, "strings")
+    differences = []
+    for f, comments_view, strings_view in zip(files, comments, strings):
+        src = open(f, "rb").read()
+        record = spans[f]
+        literals = record["strings"]
+        interiors = []
+        for start, end in literals:
+            closed = end - start >= 2 and src[end - 1] == src[start]
+            interiors.append((start + 1, end - 1 if closed else end))
+        holders = record["comments"] + literals
+        for name, view, kept in (
+            ("comments", comments_view, record["comments"]),
+            ("strings", strings_view, interiors),
+        ):
+            expected = expected_view(src, kept, holders)
+            if view != expected:
+                at = first_difference(view or b"", expected)
+                differences.append(f"{f}: {name} view, byte {at}: {src[max(0, at - 20) : at + 20]!r}")
+    return differences
+
+
+def css_offsets(text):
+    """CSS's preprocessing (CR LF, CR and FF made LF), with the byte offset in
+    the UTF-8 file of each character it leaves, and of the end."""
+    chars, offsets = [], []
+    at = 0
+    i = 0
+    while i < len(text):
+        c = text[i]
+        size = len(c.encode("utf-8", "surrogatepass"))
+        if c == "\r" and i + 1 < len(text) and text[i + 1] == "\n":
+            chars.append("\n")
+            offsets.append(at)
+            at += 2
+            i += 2
+            continue
+        chars.append("\n" if c in "\r\f" else c)
+        offsets.append(at)
+        at += size
+        i += 1
+    offsets.append(at)
+    return "".join(chars), offsets
+
+
+def css_tokens(nodes, found):
+    for node in nodes:
+        found.append(node)
+        for inner in (getattr(node, "content", None), getattr(node, "arguments", None)):
+            if inner:
+                css_tokens(inner, found)
+    return found
+
+
+def css_shape(nodes):
+    """The file's tokens in order, whitespace left out: each as tinycss2
+    serializes it, and a block or function by its type and name alone."""
+    import tinycss2
+
+    return [
+        (n.type, getattr(n, "name", None)) if n.type.endswith("block") or n.type == "function"
+        else tinycss2.serialize([n])
+        for n in css_tokens(nodes, [])
+        if n.type != "whitespace"
+    ]
+
+
+def judge_css(cblank99, files, _helper):
+    import tinycss2
+
+    comments = run_views(cblank99, "css", files, "comments")
+    defaults = run_views(cblank99, "css", files, "code,strings")
+    differences = []
+    for f, comments_view, default_view in zip(files, comments, defaults):
+        src = open(f, "rb").read()
+        try:
+            text = src.decode("utf-8")
+        except UnicodeDecodeError:
+            differences.append(f"{f}: not UTF-8, not judged")
+            continue
+        chars, offsets = css_offsets(text)
+        line_starts = [0] + [i + 1 for i, c in enumerate(chars) if c == "\n"]
+        nodes = tinycss2.parse_component_value_list(text, skip_comments=False)
+        kept = []
+        for node in css_tokens(nodes, []):
+            if node.type != "comment":
+                continue
+            start = line_starts[node.source_line - 1] + node.source_column - 1
+            stop = start + 2 + len(node.value)
+            stop = stop + 2 if chars.startswith("*/", stop) else len(chars)
+            kept.append((offsets[start], offsets[stop]))
+        expected = expected_view(src, kept, kept)
+        if comments_view != expected:
+            at = first_difference(comments_view or b"", expected)
+            differences.append(f"{f}: comments view, byte {at}: {src[max(0, at - 20) : at + 20]!r}")
+        blanked = tinycss2.parse_component_value_list(default_view.decode("utf-8"), skip_comments=False)
+        if css_shape(blanked) != css_shape(tinycss2.parse_component_value_list(text, skip_comments=True)):
+            differences.append(f"{f}: the default view's tokens are not the file's")
+    return differences
+
+
+def overlaid(src, comments_view):
+    """The file with each byte that the comments view keeps blanked."""
+    return bytes(blank(s) if c == s and c > 0x20 else s for s, c in zip(src, comments_view))
+
+
+def judge_json5(cblank99, files, _helper):
+    import json5
+
+    comments = run_views(cblank99, "json5", files, "comments")
+    defaults = run_views(cblank99, "json5", files, "code,strings")
+    differences = []
+    for f, comments_view, default_view in zip(files, comments, defaults):
+        src = open(f, "rb").read()
+        try:
+            value = json5.loads(src.decode("utf-8-sig"))
+        except Exception:  # not JSON5 at all: nothing to judge by
+            differences.append(f"{f}: json5 does not parse it, not judged")
+            continue
+        for name, text in (("default view", default_view), ("file less its comments", overlaid(src, comments_view))):
+            try:
+                same = json5.loads(text.decode("utf-8-sig")) == value
+            except Exception as error:
+                same = False
+                name += f" ({error})"
+            if not same:
+                differences.append(f"{f}: the {name} parses to another value")
+    return differences
+
+
+def judge_protobuf(cblank99, files, _helper):
+    comments = run_views(cblank99, "protobuf", files, "comments")
+    defaults = run_views(cblank99, "protobuf", files, "code,strings")
+    differences = []
+    with tempfile.TemporaryDirectory() as work:
+        def descriptors(path, text):
+            folder = tempfile.mkdtemp(dir=work)
+            copy = os.path.join(folder, os.path.basename(path))
+            with open(copy, "wb") as out:
+                out.write(text)
+            result = os.path.join(folder, "descriptors")
+            run = subprocess.run(
+                ["protoc", "-I" + folder, "-I" + os.path.dirname(path), "-I/usr/include",
+                 "--descriptor_set_out=" + result, copy],
+                capture_output=True,
+                check=False,
+            )
+            return open(result, "rb").read() if run.returncode == 0 else None
+
+        for f, comments_view, default_view in zip(files, comments, defaults):
+            src = open(f, "rb").read()
+            original = descriptors(f, src)
+            if original is None:
+                differences.append(f"{f}: protoc does not compile it, not judged")
+                continue
+            for name, text in (("default view", default_view), ("file less its comments", overlaid(src, comments_view))):
+                if descriptors(f, text) != original:
+                    differences.append(f"{f}: the {name} gives other descriptors")
+    return differences
+
+
+def main():
+    args = sys.argv[1:]
+    helper = None
+    if len(args) >= 4 and args[2] == "--helper":
+        helper = args[3]
+        del args[2:4]
+    if len(args) < 2:
+        sys.exit(__doc__)
+    language, cblank99, files = args[0], args[1], sorted(args[2:])
+    judge = {"go": judge_go, "css": judge_css, "json5": judge_json5, "protobuf": judge_protobuf}[language]
+    reports = judge(cblank99, files, helper)
+    not_judged = [r for r in reports if r.endswith("not judged")]
+    differences = [r for r in reports if not r.endswith("not judged")]
+    print(f"{language}: {len(files) - len(not_judged)} files judged, {len(not_judged)} not judged, "
+          f"{len(differences)} differences")
+    for report in (differences + not_judged)[:10]:
+        print("  " + report)
+    sys.exit(1 if differences else 0)
+
+
+if __name__ == "__main__":
+    main()
