@@ -9,7 +9,18 @@ export interface Options {
    * which blanks the comments.
    */
   keep?: string | readonly Kind[];
+  /** The language of the text, one of `languages`; the default is "c". */
+  language?: Language;
 }
+
+/** A language's name: C (C99, C++ and JSON with comments), Go, CSS, JSON5 or protobuf. */
+export type Language = 'c' | 'go' | 'css' | 'json5' | 'protobuf';
+
+/** The names of the languages, "c" first. */
+export const languages: readonly Language[];
+
+/** The language of a file by its name, as cblank99 chooses it; "c" where no suffix names another. */
+export function languageOf(name: string): Language;
 
 /** The error for a NUL byte, or for bytes that begin with a UTF-16 mark. */
 export interface BlankError extends Error {
@@ -24,7 +35,7 @@ export const scan: 'simd128' | 'plain';
  * Blanks a text. A string gives a string of the same length, each blanked
  * character made as many spaces as it has UTF-16 units; a Uint8Array gives
  * a Uint8Array of the same length, the bytes the command line writes.
- * @throws {TypeError | RangeError} for a bad argument or keep.
+ * @throws {TypeError | RangeError} for a bad argument, keep or language.
  * @throws {BlankError} for a NUL byte, or a UTF-16 mark at the start of bytes.
  */
 export function blank(text: string, options?: Options): string;

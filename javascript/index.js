@@ -1,5 +1,6 @@
-// cblank for JavaScript: cblank99's blanking of C99, C++ and JSON with
-// comments, run by its interpreter compiled to WebAssembly. Each byte of
+// cblank for JavaScript: cblank99's blanking of C99, C++, JSON with
+// comments, Go, CSS, JSON5 and protobuf, run by its interpreter compiled to
+// WebAssembly. Each byte of
 // the text that a view does not keep becomes a space, but for control
 // characters, which are kept; so every offset, line and column stays true.
 // The core uses no API of Node's: only WebAssembly, TextEncoder and
@@ -38,11 +39,42 @@ const kinds = { code: 1, comments: 2, strings: 4 };
 const default_keep = kinds.code | kinds.strings;
 const held_max = 1; // the most bytes a blanker holds from one feed for the next
 
-function keep_of(options) {
+// The languages, as the library lists them: each name, and where the
+// instance holds it, for cblank_new.
+const language_names = [];
+const language_at = new Map();
+{
+  const memory = () => new DataView(wasm.memory.buffer);
+  const list = wasm.cblank_languages();
+  for (let i = 0; ; i += 4) {
+    const at = memory().getUint32(list + i, true);
+    if (at === 0) break;
+    let end = at;
+    while (memory().getUint8(end) !== 0) ++end;
+    const name = new TextDecoder().decode(new Uint8Array(wasm.memory.buffer, at, end - at));
+    language_names.push(name);
+    language_at.set(name, at);
+  }
+}
+
+/** The names of the languages, "c" first. */
+export const languages = Object.freeze([...language_names]);
+
+// A view of a language, as one number: the language's place in the list,
+// times eight, and the kinds it keeps.
+function view_of(options) {
   if (options === undefined) return default_keep;
   if (options === null || typeof options !== 'object')
     throw new TypeError('cblank: options must be an object, such as { keep: "code,strings" }');
-  const keep = options.keep;
+  const language = options.language ?? 'c';
+  if (typeof language !== 'string') throw new TypeError('cblank: language must be a string');
+  const place = language_names.indexOf(language);
+  if (place < 0)
+    throw new RangeError(`cblank: unknown language '${language}'; the languages are ${language_names.join(', ')}`);
+  return place * 8 + keep_of(options.keep);
+}
+
+function keep_of(keep) {
   if (keep === undefined) return default_keep;
   let words;
   if (typeof keep === 'string') words = keep.split(',');
@@ -60,8 +92,8 @@ function keep_of(options) {
   return mask;
 }
 
-function new_blanker(mask) {
-  const b = wasm.cblank_new(0, mask);
+function new_blanker(view) {
+  const b = wasm.cblank_new(language_at.get(language_names[view >> 3]), view & 7);
   if (b === 0) throw new Error('cblank: out of memory in the WebAssembly instance');
   return b;
 }
@@ -227,10 +259,25 @@ function blank_string(text, mask) {
  * Blanks a text: a string gives a string, a Uint8Array a Uint8Array.
  */
 export function blank(text, options) {
-  const mask = keep_of(options);
+  const mask = view_of(options);
   if (typeof text === 'string') return blank_string(text, mask);
   if (text instanceof Uint8Array) return blank_bytes(text, mask);
   throw new TypeError(`cblank: blank() takes a string or a Uint8Array, not ${describe(text)}`);
+}
+
+/**
+ * The language of a file by its name, as cblank99 chooses it: the one whose
+ * suffix ends the name's last part, matched without regard to ASCII case;
+ * "c" where none does.
+ */
+export function languageOf(name) {
+  if (typeof name !== 'string') throw new TypeError(`cblank: languageOf() takes a string, not ${describe(name)}`);
+  const bytes = encoder.encode(name);
+  const at = reserve(bytes.length + 1);
+  new Uint8Array(wasm.memory.buffer, at, bytes.length + 1).set([...bytes, 0]);
+  const found = wasm.cblank_language_of(at);
+  for (const [language, place] of language_at) if (place === found) return language;
+  return 'c';
 }
 
 function describe(value) {
@@ -253,7 +300,7 @@ export class Blanker {
   #nul = -1; // the offset of the NUL byte that ended the text
 
   constructor(options) {
-    this.#b = new_blanker(keep_of(options));
+    this.#b = new_blanker(view_of(options));
     blankers.register(this, this.#b);
   }
 

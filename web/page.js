@@ -1,10 +1,12 @@
 // The page: the text of the input pane, blanked in the chosen view, beside
 // it; both with line numbers. Files dropped or opened are read here.
-import { blank, scan } from './cblank/index.js';
+import { blank, languageOf, languages, scan } from './cblank/index.js';
 
 const input = document.getElementById('input');
 const output = document.getElementById('output');
 const view = document.getElementById('view');
+const language = document.getElementById('language');
+for (const name of languages) language.add(new Option(name, name, name === 'c', name === 'c'));
 const status = document.getElementById('status');
 const decoder = new TextDecoder();
 
@@ -25,7 +27,7 @@ function show() {
   input.style.height = 'auto';
   input.style.height = `${input.scrollHeight}px`;
   try {
-    output.textContent = blank(text, { keep: view.value });
+    output.textContent = blank(text, { keep: view.value, language: language.value });
     status.textContent = '';
   } catch (error) {
     output.textContent = '';
@@ -43,6 +45,8 @@ async function open(file) {
   }
   file_text = decoder.decode(bytes);
   input.value = file_text;
+  // The language of its name, as cblank99 would read it.
+  language.value = languageOf(file.name);
   show();
 }
 
@@ -51,6 +55,7 @@ input.addEventListener('input', () => {
   show();
 });
 view.addEventListener('change', show);
+language.addEventListener('change', show);
 document.getElementById('file').addEventListener('change', (event) => {
   if (event.target.files.length > 0) open(event.target.files[0]);
 });

@@ -113,6 +113,26 @@ try {
     i.dispatchEvent(new Event('input')); })()`);
   assert.match(await evaluate("document.getElementById('status').textContent"), /a NUL byte at offset 1/);
 
+  // A file dropped on the page takes the language of its name, which the
+  // language menu then shows.
+  const go = 's := `/* raw */` // c\n';
+  await evaluate(`(() => { const d = new DataTransfer(); d.items.add(new File([${JSON.stringify(go)}], 'x.go'));
+    document.dispatchEvent(new DragEvent('drop', { dataTransfer: d, bubbles: true })); })()`);
+  await until("document.getElementById('language').value === 'go'");
+  await until(`document.getElementById('output').textContent === ${JSON.stringify(
+    execFileSync(cblank99, ['--language=go'], { input: go }).toString())}`);
+  // Chosen from the menu, a language reads the text as cblank99 --language does.
+  const languages = await evaluate("[...document.getElementById('language').options].map((o) => o.value)");
+  assert.deepEqual(languages, ['c', 'go', 'css', 'json5', 'protobuf']);
+  for (const name of languages) {
+    await evaluate(`(() => { const l = document.getElementById('language'); l.value = '${name}';
+      l.dispatchEvent(new Event('change')); })()`);
+    assert.equal(await evaluate("document.getElementById('output').textContent"),
+      execFileSync(cblank99, [`--language=${name}`], { input: go }).toString(), `language ${name}`);
+  }
+  await evaluate(`(() => { const l = document.getElementById('language'); l.value = 'c';
+    l.dispatchEvent(new Event('change')); })()`);
+
   // The sample again, in the default view, for the screenshot.
   await evaluate(`(() => { const i = document.getElementById('input'); i.value = ${JSON.stringify(text)};
     i.dispatchEvent(new Event('input')); })()`);

@@ -1,0 +1,72 @@
+// Each language through blank(), Blanker and blankingStream against the
+// command line with --language; the language named by a file's name; and
+// an unknown language refused.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { cblank, random_inputs, run_command_line, usable } from './command_line.mjs';
+
+const { blank, Blanker, blankingStream, languages, languageOf } = cblank;
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+const language_texts = [
+  's := `/* raw */ // x` // c\n',
+  "r := '/' /* c */",
+  'a{b:url(//x/y.png)} /*c*/',
+  "{a: 'x\\\r\n//y', // c\n}",
+  'm = "a\\\n// c',
+  '`\n/*',
+  '/',
+].map((text) => encoder.encode(text));
+
+// The random inputs, with each language's own delimiters among their bytes.
+function texts_of(language) {
+  const swap = { go: 0x60, css: 0x0c, json5: 0x27, protobuf: 0x22 }[language];
+  const random = random_inputs().filter(usable).slice(0, 120).map((text) => text.map((b) => (b === 0x78 ? swap : b)));
+  return [...language_texts, ...random];
+}
+
+for (const language of ['go', 'css', 'json5', 'protobuf']) {
+  test(`${language}: blank and Blanker are the command line's`, async () => {
+    for (const keep of ['code,strings', 'comments', 'code']) {
+      for (const text of texts_of(language)) {
+        const expected = run_command_line([`--language=${language}`, `--keep=${keep}`], text);
+        assert.deepEqual(blank(text, { keep, language }), expected, decoder.decode(text));
+        if (text.every((b) => b < 0x80))
+          assert.equal(blank(decoder.decode(text), { keep, language }), decoder.decode(expected));
+        const b = new Blanker({ keep, language });
+        const parts = [];
+        for (let i = 0; i < text.length; i += 3) parts.push(...b.feed(text.subarray(i, i + 3)));
+        parts.push(...b.finish());
+        assert.deepEqual(new Uint8Array(parts), expected, decoder.decode(text));
+      }
+    }
+    const text = language_texts[0];
+    const stream = new Blob([text]).stream().pipeThrough(blankingStream({ language }));
+    const out = new Uint8Array(await new Response(stream).arrayBuffer());
+    assert.deepEqual(out, run_command_line([`--language=${language}`], text));
+  });
+}
+
+test('the language is c unless named, and an unknown one is a RangeError', () => {
+  assert.deepEqual(languages, ['c', 'go', 'css', 'json5', 'protobuf']);
+  const text = 's := `/* raw */`';
+  assert.equal(blank(text), 's := `         `');
+  assert.equal(blank(text, { language: 'c' }), blank(text));
+  assert.equal(blank(text, { language: 'go' }), text);
+  assert.throws(() => blank(text, { language: 'cobol' }), {
+    name: 'RangeError',
+    message: "cblank: unknown language 'cobol'; the languages are c, go, css, json5, protobuf",
+  });
+  assert.throws(() => new Blanker({ language: 'Go' }), RangeError);
+  assert.throws(() => blank(text, { language: 7 }), TypeError);
+});
+
+test('languageOf names a file\'s language by its suffix', () => {
+  const cases = [
+    ['a/b.proto', 'protobuf'], ['x.GO', 'go'], ['C:\\site\\s.css', 'css'], ['f.json5', 'json5'],
+    ['a.c', 'c'], ['a.json', 'c'], ['Makefile', 'c'], ['.go', 'c'], ['dir.go/file', 'c'], ['café.go', 'go'],
+  ];
+  for (const [name, language] of cases) assert.equal(languageOf(name), language, name);
+  assert.throws(() => languageOf(7), TypeError);
+});
