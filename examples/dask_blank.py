@@ -14,8 +14,10 @@ at ADDRESS, whose workers must have the cblank module (pip install it there
 as here). A file that cannot be blanked (a NUL byte, UTF-16 text) is named on
 standard error and not written, and the exit status is then 1.
 
-From Python, blank_records() takes (name, text) records, bytes or str, and
-gives them back blanked, in order.
+Each file is read as the language of its name (cblank.language_of: Go for
+.go, CSS for .css, and so on; C for the rest). From Python, blank_records()
+takes (name, text) records, bytes or str, and gives them back blanked, in
+order, each in the language of its name.
 """
 import argparse
 import sys
@@ -24,7 +26,7 @@ from pathlib import Path
 
 import cblank
 
-SUFFIXES = ".c,.h,.cc,.cpp,.cxx,.hh,.hpp,.hxx,.inl,.json,.jsonc"
+SUFFIXES = ".c,.h,.cc,.cpp,.cxx,.hh,.hpp,.hxx,.inl,.json,.jsonc,.go,.css,.json5,.proto"
 
 
 def blank_batch(batch, keep):
@@ -32,7 +34,7 @@ def blank_batch(batch, keep):
     out = []
     for name, text in batch:
         try:
-            out.append((name, cblank.blank(text, keep=keep), None))
+            out.append((name, cblank.blank(text, keep=keep, language=cblank.language_of(name)), None))
         except ValueError as error:
             out.append((name, None, str(error)))
     return out
@@ -45,7 +47,7 @@ def blank_file_batch(paths, source, output, keep):
     for path in paths:
         text = Path(path).read_bytes()
         try:
-            blanked = cblank.blank(text, keep=keep)
+            blanked = cblank.blank(text, keep=keep, language=cblank.language_of(path))
         except ValueError as error:
             failed.append((path, str(error)))
             continue

@@ -19,12 +19,13 @@ struct language {
 // The first, "c", is the language of every file name no other claims.
 inline constexpr language languages[] = {
     {"c", ".c .h .cc .cpp .cxx .hpp .hh .hxx .json .jsonc", 10, view_tables,
-     "C++ raw strings R\"(...)\" are read as ordinary strings; a digit separator 1'000 opens a "
-     "character constant."},
-    {"go", ".go", 10, go_views, "None known: Go's own scanner agrees on every file of Go's tree."},
-    {"css", ".css", 9, css_views, "A \"/*\" inside an unquoted url(...) opens a comment."},
+     "C++ raw strings `R\"(...)\"` are read as ordinary strings; a digit separator `1'000` "
+     "opens a character constant; more in [What they do not do](#what-they-do-not-do)."},
+    {"go", ".go", 10, go_views,
+     "None known: Go's own scanner agrees on every file of Go 1.19's tree."},
+    {"css", ".css", 9, css_views, "A `/*` inside an unquoted `url(...)` opens a comment."},
     {"json5", ".json5", 9, json5_views,
-     "A line comment ends at a line feed alone, not at U+2028 or U+2029."},
+     "A line comment ends at a line feed alone, not at a lone CR, U+2028 or U+2029."},
     {"protobuf", ".proto", 9, protobuf_views, "None known."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
