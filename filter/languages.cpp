@@ -1,5 +1,6 @@
 #include "languages.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -40,8 +41,10 @@ const language &language_of_file(const char *file_name) {
   const char *const dot = std::strrchr(base, '.');
   if (dot != nullptr && dot != base) {
     const std::size_t length = std::strlen(dot);
-    for (const language &l : languages)
-      if (lists(l.suffixes, dot, length)) return l;
+    const language *const found =
+        std::find_if(std::begin(languages), std::end(languages),
+                     [&](const language &l) { return lists(l.suffixes, dot, length); });
+    if (found != std::end(languages)) return *found;
   }
   return languages[0];
 }
