@@ -1,6 +1,7 @@
 // cblank99: blank the comments of C99 and C++ source, and of the further
-// languages of its table of languages, keeping every byte's place. It takes its files as cat does,
-// and exits 0 only when every input was read whole and all the output written.
+// languages of its table of languages, keeping every byte's place. It takes
+// its files as cat does, and exits 0 only when every input was read whole
+// and all the output written.
 #include "byte_io.h"
 #include "c99_views.h"
 #include "diagnostics.h"

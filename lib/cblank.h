@@ -1,6 +1,7 @@
 /* libcblank: cblank99's blanking of C99, C++, JSON with comments, Go, CSS,
- * JSON5 and Protocol Buffers, in memory. A blanker is made for a language and a view, takes a text
- * in chunks of any size, and is finished at the text's end:
+ * JSON5 and Protocol Buffers, in memory. A blanker is made for a language
+ * and a view, takes a text in chunks of any size, and is finished at the
+ * text's end:
  *
  *     cblank *b = cblank_new("c", CBLANK_CODE | CBLANK_STRINGS);
  *     while ((n = fread(in, 1, sizeof in, f)) > 0)

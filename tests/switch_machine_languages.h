@@ -7,8 +7,35 @@
 #include "blanked.h"
 
 // The states every machine here shares: text, and text with a "/" held
-// until the next byte shows whether it opens a comment.
-enum shared_state : int { text, held_slash };
+// until the next byte shows whether it opens a comment; and those of block
+// and line comments, which all but CSS's have in the same places.
+enum shared_state : int { text, held_slash, block_comment, block_star, line_comment };
+
+// One step in a shared state, for a language whose "/*" and "//" open
+// comments, where a byte in text that opens no comment opens `opened`.
+template <class put_fn> constexpr int comment_step(int now, int byte, int opened, put_fn &&put) {
+  switch (now) {
+  case text:
+    if (byte == '/') return held_slash;
+    put(byte);
+    return opened;
+  case held_slash:
+    if (byte == '*' || byte == '/')
+      return put(' '), put(' '), byte == '*' ? block_comment : line_comment;
+    put('/');
+    put(byte);
+    return opened;
+  case block_comment:
+    put(blank_of(byte));
+    return byte == '*' ? block_star : block_comment;
+  case block_star:
+    put(blank_of(byte));
+    return byte == '*' ? block_star : byte == '/' ? text : block_comment;
+  default: // line_comment
+    put(blank_of(byte));
+    return byte == '\n' ? text : line_comment;
+  }
+}
 
 // Go: block and line comments; interpreted strings and runes, which a line
 // feed ends, even right after a backslash; raw strings in backquotes.
@@ -16,9 +43,9 @@ struct switch_machine_go {
   enum state : int {
     text = ::text,
     held_slash = ::held_slash,
-    block_comment,
-    block_star,
-    line_comment,
+    block_comment = ::block_comment,
+    block_star = ::block_star,
+    line_comment = ::line_comment,
     string_literal,
     string_escape,
     rune,
@@ -37,24 +64,11 @@ struct switch_machine_go {
   template <class put_fn> static constexpr int step(int now, int byte, put_fn &&put) {
     switch (now) {
     case text:
-      if (byte == '/') return held_slash;
-      put(byte);
-      return opened_by(byte);
     case held_slash:
-      if (byte == '*' || byte == '/')
-        return put(' '), put(' '), byte == '*' ? block_comment : line_comment;
-      put('/');
-      put(byte);
-      return opened_by(byte);
     case block_comment:
-      put(blank_of(byte));
-      return byte == '*' ? block_star : block_comment;
     case block_star:
-      put(blank_of(byte));
-      return byte == '*' ? block_star : byte == '/' ? text : block_comment;
     case line_comment:
-      put(blank_of(byte));
-      return byte == '\n' ? text : line_comment;
+      return comment_step(now, byte, opened_by(byte), put);
     case string_literal:
     case rune: {
       put(byte);
@@ -80,8 +94,8 @@ struct switch_machine_css {
   enum state : int {
     text = ::text,
     held_slash = ::held_slash,
-    comment,
-    comment_star,
+    comment = ::block_comment,
+    comment_star = ::block_star,
     single_quoted,
     single_escape,
     double_quoted,
@@ -116,11 +130,8 @@ struct switch_machine_css {
       put(byte);
       return opened_by(byte);
     case comment:
-      put(blank_of(byte));
-      return byte == '*' ? comment_star : comment;
-    case comment_star:
-      put(blank_of(byte));
-      return byte == '*' ? comment_star : byte == '/' ? text : comment;
+    case comment_star: // as in the other languages, whose states these are too
+      return comment_step(now, byte, text, put);
     case single_quoted:
     case double_quoted: {
       put(byte);
@@ -146,9 +157,9 @@ template <bool lines_continue> struct switch_machine_json_like {
   enum state : int {
     text = ::text,
     held_slash = ::held_slash,
-    block_comment,
-    block_star,
-    line_comment,
+    block_comment = ::block_comment,
+    block_star = ::block_star,
+    line_comment = ::line_comment,
     single_quoted,
     single_escape,
     double_quoted,
@@ -166,24 +177,11 @@ template <bool lines_continue> struct switch_machine_json_like {
   template <class put_fn> static constexpr int step(int now, int byte, put_fn &&put) {
     switch (now) {
     case text:
-      if (byte == '/') return held_slash;
-      put(byte);
-      return opened_by(byte);
     case held_slash:
-      if (byte == '*' || byte == '/')
-        return put(' '), put(' '), byte == '*' ? block_comment : line_comment;
-      put('/');
-      put(byte);
-      return opened_by(byte);
     case block_comment:
-      put(blank_of(byte));
-      return byte == '*' ? block_star : block_comment;
     case block_star:
-      put(blank_of(byte));
-      return byte == '*' ? block_star : byte == '/' ? text : block_comment;
     case line_comment:
-      put(blank_of(byte));
-      return byte == '\n' ? text : line_comment;
+      return comment_step(now, byte, opened_by(byte), put);
     case single_quoted:
     case double_quoted: {
       put(byte);
