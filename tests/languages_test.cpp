@@ -11,7 +11,6 @@
 #include "run_in_process.h"
 #include "run_program.h"
 #include "scan_path_print.h"
-#include "scratch_file.h"
 #include "switch_machine_languages.h"
 #include "test_views.h"
 
