@@ -373,7 +373,7 @@ TEST(cblank99_languages, list_languages_lists_each_with_its_suffixes) {
 // The program as built, with each language named, on random inputs of its
 // alphabet: the model's bytes, in the default view and the comments view.
 TEST(cblank99_languages, random_inputs_match_the_model_with_the_language_named) {
-  const std::uint64_t seed = base_seed() + 13, count = 40;
+  const std::uint64_t seed = base_seed() + 13, count = random_count(40);
   for (const language_case &l : language_cases())
     for (const test_view *view : {&l.views[0], &l.views[1]})
       for (std::uint64_t n = 0; n < count; ++n) {
