@@ -253,7 +253,7 @@ bool begins_as_utf16(std::FILE *in, std::uintmax_t &read) {
   const int second = get_byte(in);
   if (second == (first ^ 1)) return true;
   if (second != EOF) (void)std::ungetc(second, in);
-  filter_state = filter_byte(filter_table.rows[filter_state], first);
+  filter_state = filter_byte<stream_edition>(filter_table.rows[filter_state], first);
   read = 1;
   return false;
 }

@@ -6,6 +6,10 @@
 
 #include <cstdio>
 
+#if CBLANK_NOTATION_EDITION > 1
+#include "languages.h"
+#endif
+
 // The widest scan a build may use (CBLANK_SCAN in CMake).
 #ifndef CBLANK_WIDEST_SCAN
 #define CBLANK_WIDEST_SCAN avx2
@@ -21,6 +25,14 @@ std::uintmax_t filter_bytes_read = 0;
 
 namespace {
 
+// The rows a next state may name: ten for a digit, and in the second
+// edition as many as the largest table has.
+#if CBLANK_NOTATION_EDITION > 1
+constexpr int rows_named = largest_table_rows;
+#else
+constexpr int rows_named = 10;
+#endif
+
 template <int (*step)(const char *, int, std::FILE *)> int read_loop(std::FILE *const in) {
   const state_table table = filter_table;
   std::FILE *const out = standard_output;
@@ -34,8 +46,12 @@ template <int (*step)(const char *, int, std::FILE *)> int read_loop(std::FILE *
     // Most bytes leave the state as it was. As a branch, which the processor
     // predicts, the next byte's scan can start before this byte's entry is
     // found; taking the row from the state alone would wait for it.
-    if (next != state) [[unlikely]]
-      move_state(next, state, row, table.rows);
+    if (next != state) [[unlikely]] {
+      if constexpr (rows_named > 10)
+        move_state_among<rows_named>(next, state, row, table.rows);
+      else
+        move_state(next, state, row, table.rows);
+    }
     // Without this, a reader that went away with SIGPIPE ignored would leave
     // the loop reading an endless input for nothing.
     if (output_failed(out)) {
@@ -54,7 +70,7 @@ template <int (*step)(const char *, int, std::FILE *)> int read_loop(std::FILE *
 // cache line of its own, so that its speed does not hang on where the link
 // happens to place it (cblank99's ran 5 % slower at one place than another).
 [[gnu::target(CBLANK_AVX2), gnu::flatten, gnu::aligned(64)]] int read_loop_avx2(std::FILE *in) {
-  return read_loop<filter_byte_avx2>(in);
+  return read_loop<filter_byte_avx2<stream_edition>>(in);
 }
 #endif
 
@@ -66,10 +82,10 @@ int filter_stream(std::FILE *in) {
   case scan_path::avx2:
     return read_loop_avx2(in);
   case scan_path::sse2:
-    return read_loop<filter_byte_sse2>(in);
+    return read_loop<filter_byte_sse2<stream_edition>>(in);
 #endif
   default:
-    return read_loop<filter_byte>(in);
+    return read_loop<filter_byte<stream_edition>>(in);
   }
 }
 

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 
+// The edition of the row notation the loop reads its rows by, as its build
+// chose (CBLANK_NOTATION_EDITION): cblank's the first, cblank99's the second.
+inline constexpr notation_edition stream_edition{CBLANK_NOTATION_EDITION};
+
 // The current state; the only value carried from one byte to the next.
 extern int filter_state;
 

@@ -11,6 +11,7 @@
 #include "row_notation.h"
 
 #include <cstddef>
+#include <cstdint>
 
 // A vector scan reads a row a block at a time, so a row sits at the start of
 // a block of this many bytes, aligned to it and padded with NULs. The longest
@@ -88,12 +89,71 @@ inline int run_entry(const char *at, int byte, Out out = standard_output) {
   }
 }
 
+// Performs by the second edition the entry that run_entry would take up at
+// `at`, and yields its next state. The key is read as the first
+// edition reads it; after it, each "^" adds ten to the state the digit
+// names, and "&" writes the character that follows it, which is then read
+// as nothing else. The entries that run_entry reads straight through are
+// taken as it takes them: an action and its digit, or an action, one
+// character of filler other than "^", and the digit ("&" there is followed
+// by no digit, in a well-formed row).
+template <class Out = std::FILE *>
+inline int run_entry_second(const char *at, int byte, Out out = standard_output) {
+  using row_notation::is_digit;
+  using row_notation::row_char;
+  const int first = row_char(at);
+  const int second = row_char(at + 1);
+  if (first >= '{') [[likely]] {
+    if (is_digit(second)) [[likely]] {
+      put_byte(action_output(first, byte), out);
+      return second - '0';
+    }
+    const int third = row_char(at + 2);
+    if (second < '{' && is_digit(third)) {
+      put_byte(action_output(first, byte), out);
+      return third - '0' + (second == row_notation::tens ? 10 : 0);
+    }
+  }
+  // `at` is a key, or the character after a "." key: entries end at digits,
+  // so none starts after a ".". A key is read as the first edition reads it.
+  // A row's first character is the first of its block (row_block). The
+  // empty asm has what follows read the row anew, so that the characters
+  // the straight path read need not be kept for it.
+  __asm__("" : "+r"(at));
+  if (reinterpret_cast<std::uintptr_t>(at) % row_block == 0 || row_char(at - 1) != '.') {
+    const int key = row_char(at);
+    if (is_digit(key)) return key - '0'; // a digit key is an entry of its own
+    if (key >= '{') put_byte(action_output(key, byte), out);
+    ++at;
+  }
+  for (int tens = 0;; ++at) {
+    const int c = row_char(at);
+    if (c >= '{')
+      put_byte(action_output(c, byte), out);
+    else if (is_digit(c))
+      return tens + c - '0';
+    else if (c == row_notation::tens)
+      tens += 10;
+    else if (c == row_notation::late_byte)
+      put_byte(static_cast<unsigned char>(*++at), out);
+  }
+}
+
+// Performs, by `edition`, the entry that a scan found.
+template <notation_edition edition, class Out>
+inline int take_up_entry(const char *at, int byte, Out out) {
+  if constexpr (edition == notation_edition::second)
+    return run_entry_second(at, byte, out);
+  else
+    return run_entry(at, byte, out);
+}
+
 // One step of the machine: writes what the matching entry of `row` calls for
 // and yields the next state. `byte` is 1 to 255.
-template <class Out = std::FILE *>
+template <notation_edition edition = notation_edition::first, class Out = std::FILE *>
 inline int filter_byte(const char *row, int byte, Out out = standard_output) {
   const char *const key = find_entry(row, byte);
   // A "." key is filler, so the entry is taken up after it, where most of
   // them have their action character.
-  return run_entry(key + (row_notation::row_char(key) == '.'), byte, out);
+  return take_up_entry<edition>(key + (row_notation::row_char(key) == '.'), byte, out);
 }

@@ -5,6 +5,7 @@
 
 #include "view_rows.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 
@@ -27,8 +28,15 @@ inline constexpr language languages[] = {
     {"json5", ".json5", 9, json5_views,
      "A line comment ends at a line feed alone, not at a lone CR, U+2028 or U+2029."},
     {"protobuf", ".proto", 9, protobuf_views, "None known."},
+    {"python", ".py .pyi .pyw", 20, python_views,
+     "The expressions inside an f-string's `{}` are read as the string's text: a `#` there is "
+     "no comment, and an f-string that reuses its own quote inside `{}` (Python 3.12) ends "
+     "early."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
+
+// The rows of the largest table: the states a next state may name.
+inline constexpr int largest_table_rows = std::ranges::max(languages, {}, &language::states).states;
 
 // The language named `name`, or null.
 const language *language_named(const char *name);

@@ -8,6 +8,17 @@
 // 0x20) and a space otherwise, and anything above "|" a "/". Everything else
 // is filler.
 //
+// That is the first edition, the one cblank's rows are read by. The second
+// edition adds two characters, which the first reads as filler, and which
+// count only after an entry's key:
+//   "^"  adds ten to the state the entry's digit names, each one ten more:
+//        "^^3" names state 23, and "x|^2" writes an "x" and goes to state 12;
+//   "&"  writes the character after it, which is read as nothing else and
+//        may be anything but a digit: "'&'|5" writes a held quote and then
+//        the byte read, and "&&1" writes an "&".
+// No row of the first edition holds either where it would count, so every
+// row means the same in both.
+//
 // A row is well formed when the scan reaches a "." entry before the row's end,
 // and every entry up to it ends in a digit that names an existing row.
 #pragma once
@@ -15,6 +26,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+
+enum class notation_edition { first = 1, second = 2 };
 
 namespace row_notation {
 
@@ -29,10 +42,15 @@ constexpr bool is_digit(int c) {
   return c >= '0' && c <= '9';
 }
 
+// The second edition's characters.
+inline constexpr int tens = '^';
+inline constexpr int late_byte = '&';
+
 } // namespace row_notation
 
-// The rows a table of `row_count` rows can hold. Entries after the first "."
-// entry are never reached, so they are not checked.
+// The rows a table of `row_count` rows can hold, read by `edition`. Entries
+// after the first "." entry are never reached, so they are not checked.
+template <notation_edition edition = notation_edition::first>
 constexpr bool row_is_well_formed(const char *row, int row_count) {
   using row_notation::is_digit;
   using row_notation::row_char;
@@ -43,18 +61,29 @@ constexpr bool row_is_well_formed(const char *row, int row_count) {
       ++at;
       continue;
     }
-    for (; !is_digit(row_char(at)); ++at)
-      if (row_char(at) == 0) return false;
-    if (row_char(at) - '0' >= row_count) return false;
+    int tens = 0;
+    if (!is_digit(key)) {
+      for (++at; !is_digit(row_char(at)); ++at) {
+        const int c = row_char(at);
+        if (c == 0) return false;
+        if (edition == notation_edition::first) continue;
+        if (c == row_notation::tens) tens += 10;
+        // The written character ends no entry, so it is no digit.
+        if (c == row_notation::late_byte && (row_char(++at) == 0 || is_digit(row_char(at))))
+          return false;
+      }
+    }
+    if (tens + row_char(at) - '0' >= row_count) return false;
     if (key == '.') return true;
     ++at;
   }
 }
 
 // Every row of a table, for the number of rows the table has.
-template <std::size_t row_count, std::size_t row_size>
+template <notation_edition edition = notation_edition::first, std::size_t row_count,
+          std::size_t row_size>
 constexpr bool table_is_well_formed(const char (&rows)[row_count][row_size]) {
   return std::all_of(std::begin(rows), std::end(rows), [](const char *row) {
-    return row_is_well_formed(row, static_cast<int>(row_count));
+    return row_is_well_formed<edition>(row, static_cast<int>(row_count));
   });
 }

@@ -3,6 +3,8 @@
 
 #include "filter.h"
 
+#include <utility>
+
 // Moves to state `k`. Each state has code of its own, reached through the
 // switch of move_state(), so that the processor's guess of where it leads
 // gives the next row at once; rows[next] would wait for the step that found
@@ -40,4 +42,18 @@ inline void move_state(int next, int &state, const char *&row, const char (*rows
   default:
     return move_to<9>(state, row, rows);
   }
+}
+
+// The second edition names states past ten: this moves to `next`, one of
+// the `count` rows that the largest table the loop runs has, by a test of
+// each in turn, which the compilers make one jump through a table, with the
+// last row the one left when no test holds.
+template <int count>
+inline void move_state_among(int next, int &state, const char *&row,
+                             const char (*rows)[row_block]) {
+  [&]<int... k>(std::integer_sequence<int, k...>) {
+    (void)(((next == k) && (move_to<k>(state, row, rows), true)) || ... ||
+           (move_to<count - 1>(state, row, rows), true));
+  }
+  (std::make_integer_sequence<int, count - 1>{});
 }

@@ -16,7 +16,7 @@
 // then harms one line at most. A backslash and a line feed, with a carriage
 // return between them or not, splice the line: the comment or literal goes on.
 // A quote right after "/" opens its literal.
-#include "filter.h"
+#include "view_rows.h"
 
 #include <iterator>
 
@@ -37,5 +37,5 @@ constexpr const char *const held_bytes[std::size(state_rows)] = {"", "/", "", ""
                                                                  "", "",  "", "", ""};
 
 static_assert(
-    table_is_well_formed(state_rows),
+    tables_are_well_formed(state_rows),
     "every row needs a reachable \".\" entry and entries that end in a digit naming a row");

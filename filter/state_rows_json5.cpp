@@ -122,10 +122,8 @@ constexpr const char *const code_kept[9] = {"", "/", "", "", "", "", "", "", ""}
 constexpr const char *const code_blanked[9] = {"", " ", "", "", "", "", "", "", ""};
 
 static_assert(
-    table_is_well_formed(default_rows) && table_is_well_formed(comments_rows) &&
-        table_is_well_formed(code_rows) && table_is_well_formed(strings_rows) &&
-        table_is_well_formed(comments_strings_rows) && table_is_well_formed(code_comments_rows) &&
-        table_is_well_formed(everything_rows),
+    tables_are_well_formed(default_rows, comments_rows, code_rows, strings_rows,
+                           comments_strings_rows, code_comments_rows, everything_rows),
     "every row needs a reachable \".\" entry and entries that end in a digit naming a row");
 static_assert(std::size(default_rows) == std::size(code_kept) &&
               std::size(default_rows) == std::size(code_blanked));

@@ -83,21 +83,21 @@ inline const char *find_entry_sse2(const char *row, int byte) {
 }
 
 // One step of the machine through each vector scan.
-template <class Out = std::FILE *>
+template <notation_edition edition = notation_edition::first, class Out = std::FILE *>
 inline int filter_byte_sse2(const char *row, int byte, Out out = standard_output) {
-  return run_entry(find_entry_sse2(row, byte), byte, out);
+  return take_up_entry<edition>(find_entry_sse2(row, byte), byte, out);
 }
 
 // AVX2: the row read thirty-two characters at a time, which show every
 // built-in row's matching entry at once; a row whose entry lies further on
 // takes the plain step. Only for a processor that has AVX2.
-template <class Out = std::FILE *>
+template <notation_edition edition = notation_edition::first, class Out = std::FILE *>
 [[gnu::target(CBLANK_AVX2), gnu::flatten]] inline int filter_byte_avx2(const char *row, int byte,
                                                                        Out out = standard_output) {
   const row_masks m = masks_avx2(row, static_cast<char>(byte));
   const std::uint64_t walks = entry_walks(m);
   if (walks == 0) [[unlikely]]
-    return filter_byte(row, byte, out);
-  return run_entry(row + std::countr_zero(walks), byte, out);
+    return filter_byte<edition>(row, byte, out);
+  return take_up_entry<edition>(row + std::countr_zero(walks), byte, out);
 }
 #endif

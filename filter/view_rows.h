@@ -13,9 +13,16 @@
   "\20}|0\21}|0\22}|0\23}|0\24}|0\25}|0\26}|0\27}|0\30}|0\31}|0\32}|0\33}|0\34}|0\35}|0"           \
   "\36}|0\37}|0"
 
+// Whether each table is well formed as cblank99, the library and the
+// bindings read them: by the second edition of the notation.
+constexpr bool tables_are_well_formed(const auto &...tables) {
+  return (table_is_well_formed<notation_edition::second>(tables) && ...);
+}
+
 // The views of each further language, at the index of the kinds each keeps,
 // as view_tables has C's.
 extern const state_table go_views[every_kind + 1];
 extern const state_table css_views[every_kind + 1];
 extern const state_table json5_views[every_kind + 1];
 extern const state_table protobuf_views[every_kind + 1];
+extern const state_table python_views[every_kind + 1];

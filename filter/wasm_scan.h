@@ -18,8 +18,8 @@ inline std::uint64_t bits(v128_t lanes) {
 inline row_masks masks_simd128(const char *at, char byte) {
   const v128_t text = wasm_v128_load(at);
   const v128_t spaces = wasm_i8x16_eq(text, wasm_i8x16_splat(' '));
-  const v128_t matches = wasm_v128_andnot(wasm_i8x16_eq(text, wasm_i8x16_splat(byte)),
-                                          wasm_v128_or(text, spaces));
+  const v128_t matches =
+      wasm_v128_andnot(wasm_i8x16_eq(text, wasm_i8x16_splat(byte)), wasm_v128_or(text, spaces));
   const v128_t dots = wasm_i8x16_eq(text, wasm_i8x16_splat('.'));
   const v128_t shifted = wasm_i8x16_add(text, wasm_i8x16_splat(0x7F - '9'));
   return {
@@ -34,8 +34,8 @@ inline const char *find_entry_simd128(const char *row, int byte) {
   return find_entry_by_chunks<16, masks_simd128, find_entry>(row, byte);
 }
 
-template <class Out = std::FILE *>
+template <notation_edition edition = notation_edition::first, class Out = std::FILE *>
 inline int filter_byte_simd128(const char *row, int byte, Out out = standard_output) {
-  return run_entry(find_entry_simd128(row, byte), byte, out);
+  return take_up_entry<edition>(find_entry_simd128(row, byte), byte, out);
 }
 #endif

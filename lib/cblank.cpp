@@ -37,7 +37,7 @@ std::size_t run_loop(cblank &b, const unsigned char *const in, const std::size_t
     const int next = step(row, byte, &at);
     // As in the programs' read loop: a predicted branch, and a move of its own.
     if (next != state) [[unlikely]]
-      move_state(next, state, row, rows);
+      move_state_among<largest_table_rows>(next, state, row, rows);
   }
   b.state = state;
   b.read += static_cast<long long>(i);
@@ -47,7 +47,7 @@ std::size_t run_loop(cblank &b, const unsigned char *const in, const std::size_t
 #ifdef CBLANK_VECTOR_SCANS
 [[gnu::target(CBLANK_AVX2), gnu::flatten, gnu::aligned(64)]] std::size_t
 run_loop_avx2(cblank &b, const unsigned char *in, std::size_t size, char *out) {
-  return run_loop<filter_byte_avx2<char **>>(b, in, size, out);
+  return run_loop<filter_byte_avx2<notation_edition::second, char **>>(b, in, size, out);
 }
 #endif
 
@@ -59,14 +59,14 @@ loop loop_of(scan_path scan) {
   case scan_path::avx2:
     return run_loop_avx2;
   case scan_path::sse2:
-    return run_loop<filter_byte_sse2<char **>>;
+    return run_loop<filter_byte_sse2<notation_edition::second, char **>>;
 #endif
 #ifdef __wasm_simd128__
   case scan_path::simd128:
-    return run_loop<filter_byte_simd128<char **>>;
+    return run_loop<filter_byte_simd128<notation_edition::second, char **>>;
 #endif
   default:
-    return run_loop<filter_byte<char **>>;
+    return run_loop<filter_byte<notation_edition::second, char **>>;
   }
 }
 

@@ -8,9 +8,11 @@
 #include "cblank.h"
 #include "languages.h"
 #include "random_inputs.h"
+#include "run_in_memory.h"
 #include "run_in_process.h"
 #include "run_program.h"
 #include "scan_path_print.h"
+#include "scanner_models.h"
 #include "switch_machine_languages.h"
 #include "test_views.h"
 
@@ -71,12 +73,37 @@ template <class machine> language_case case_of(const char *name, std::string_vie
       keep_model<machine, code | strings>};
 }
 
+// A language whose model is a scanner: each view from the kinds it gives.
+template <std::vector<unsigned> (*classify)(std::string_view)>
+language_case scanned_case_of(const char *name, std::string_view extra) {
+  const state_table *const t = language_named(name)->views;
+  return {name,
+          extra,
+          {
+              {"default", "", t[code | strings], classified_view<classify, code | strings>,
+               code | strings, true},
+              {"comments", "--keep=comments", t[comments], classified_view<classify, comments>,
+               comments, true},
+              {"code", "--keep=code", t[code], classified_view<classify, code>, code, true},
+              {"strings", "--keep=strings", t[strings], classified_view<classify, strings>, strings,
+               false},
+              {"comments_strings", "--keep=comments,strings", t[comments | strings],
+               classified_view<classify, comments | strings>, comments | strings, false},
+              {"code_comments", "--keep=code,comments", t[code | comments],
+               classified_view<classify, code | comments>, code | comments, true},
+              {"everything", "--keep=code,comments,strings", t[every_kind],
+               classified_view<classify, every_kind>, every_kind, true},
+          },
+          classified_view<classify, code | strings>};
+}
+
 const std::vector<language_case> &language_cases() {
   static const std::vector<language_case> cases = {
       case_of<switch_machine_go>("go", "`'\"\\\n/*"),
       case_of<switch_machine_css>("css", "\f\r\\'\"/*"),
       case_of<switch_machine_json5>("json5", "'\"\\\r\n/*"),
       case_of<switch_machine_protobuf>("protobuf", "'\"\\\n/*"),
+      scanned_case_of<python_kinds>("python", "#'''\"\"\"\\\r\n"),
   };
   return cases;
 }
@@ -208,6 +235,33 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
         << c.language << ": " << escaped(c.input);
     EXPECT_EQ(run_in_process(c.input, views[kind_comments]).output, c.comments)
         << c.language << ": " << escaped(c.input);
+  }
+}
+
+// The tables written before the second edition of the notation, all seven
+// views of each, read the same by both editions on random inputs of their
+// alphabets: every byte and every state.
+TEST(editions, the_tables_of_the_first_edition_read_the_same_by_the_second) {
+  const std::uint64_t seed = base_seed() + 40, count = random_count(2000);
+  for (const char *name : {"c", "go", "css", "json5", "protobuf"}) {
+    const language *const l = language_named(name);
+    for (unsigned kinds = 1; kinds <= every_kind; ++kinds)
+      for (const scan_path scan : {scan_path::plain, scan_path::sse2, scan_path::avx2}) {
+        if (!scan_runs_here(scan)) continue;
+        for (std::uint64_t n = 0; n < count; ++n) {
+          const std::string input = random_input(seed, n, "`'\"\\\r\n\f/*");
+          const memory_run first =
+              run_in_memory<notation_edition::first>(l->views[kinds], input, scan);
+          const memory_run second =
+              run_in_memory<notation_edition::second>(l->views[kinds], input, scan);
+          ASSERT_EQ(first.output, second.output)
+              << name << ", kinds " << kinds << ", " << scan_name(scan) << ": "
+              << replay(seed, n, input);
+          ASSERT_EQ(first.states, second.states)
+              << name << ", kinds " << kinds << ", " << scan_name(scan) << ": "
+              << replay(seed, n, input);
+        }
+      }
   }
 }
 

@@ -59,7 +59,7 @@ inline int random_byte(std::mt19937_64 &random) {
       {20, high},
       {80, "abcxyzAZ_;(){}=+-"},
       {40, " "},
-      {40, "|{}~.0123456789"},
+      {40, "|{}~.0123456789^&"},
       {2, std::string_view("\0", 1)},
   };
   static const int total = [] {

@@ -1,6 +1,9 @@
 // The row notation, each rule shown by a row built for it, through every
-// scan the build has.
+// scan the build has and by both editions: every row of the first reads the
+// same by the second, and the second's own rules by rows of their own.
 #include "filter.h"
+#include "random_inputs.h"
+#include "run_in_memory.h"
 #include "scan_path_print.h"
 #include "scratch_file.h"
 
@@ -117,17 +120,18 @@ static_assert(std::ranges::all_of(step_cases, [](const step_case &c) {
   return row_is_well_formed(c.row, 10) && std::char_traits<char>::length(c.row) < row_block;
 }));
 
-int step_by(scan_path path, const char *row, int byte) {
+template <notation_edition edition> int step_by(scan_path path, const char *row, int byte) {
 #ifdef CBLANK_VECTOR_SCANS
-  if (path == scan_path::avx2) return filter_byte_avx2(row, byte);
-  if (path == scan_path::sse2) return filter_byte_sse2(row, byte);
+  if (path == scan_path::avx2) return filter_byte_avx2<edition>(row, byte);
+  if (path == scan_path::sse2) return filter_byte_sse2<edition>(row, byte);
 #endif
   (void)path;
-  return filter_byte(row, byte);
+  return filter_byte<edition>(row, byte);
 }
 
 // Runs one step, the row in a row block as the interpreter needs, with
 // standard output sent to a temporary file.
+template <notation_edition edition = notation_edition::first>
 std::pair<std::string, int> step(scan_path path, const char *row, int byte) {
   alignas(row_block) char block[row_block] = {};
   std::copy_n(row, std::char_traits<char>::length(row), block);
@@ -136,7 +140,7 @@ std::pair<std::string, int> step(scan_path path, const char *row, int byte) {
   if (capture == nullptr) throw std::runtime_error("no scratch file");
   const int saved = dup(1);
   dup2(fileno(capture), 1);
-  const int next = step_by(path, block, byte);
+  const int next = step_by<edition>(path, block, byte);
   std::fflush(stdout);
   dup2(saved, 1);
   close(saved);
@@ -158,6 +162,15 @@ TEST_P(row_step, writes_and_yields) {
   EXPECT_EQ(next, c.next);
 }
 
+TEST_P(row_step, writes_and_yields_the_same_by_the_second_edition) {
+  const auto &[path, c] = GetParam();
+  if (!scan_runs_here(path))
+    GTEST_SKIP() << "this processor or build has no " << scan_name(path) << " scan";
+  const auto [written, next] = step<notation_edition::second>(path, c.row, c.byte);
+  EXPECT_EQ(written, c.written);
+  EXPECT_EQ(next, c.next);
+}
+
 INSTANTIATE_TEST_SUITE_P(notation, row_step,
                          testing::Combine(testing::Values(scan_path::plain, scan_path::sse2,
                                                           scan_path::avx2),
@@ -166,6 +179,135 @@ INSTANTIATE_TEST_SUITE_P(notation, row_step,
                            return std::string(scan_name(std::get<0>(info.param))) + "_" +
                                   std::get<1>(info.param).name;
                          });
+
+// Rows that hold "^" or "&", with what each edition makes of them: the first
+// reads both as filler. Their tables have a hundred rows.
+struct edition_case {
+  const char *name;
+  const char *row;
+  int byte;
+  std::string_view first_written;
+  int first_next;
+  std::string_view second_written;
+  int second_next;
+};
+
+void PrintTo(const edition_case &c, std::ostream *out) {
+  *out << c.name;
+}
+
+constexpr edition_case edition_cases[] = {
+    // "^": ten more, each one, wherever it stands after the key.
+    {"tens_right_after_an_action", ".|^3", 'q', "q", 3, "q", 13},
+    {"tens_before_the_action", ".^|3", 'q', "q", 3, "q", 13},
+    {"tens_twice", ".^^|3", 'q', "q", 3, "q", 23},
+    {"tens_apart_from_the_digit", ".^ | 5", 'q', "q", 5, "q", 15},
+    {"tens_to_ninety_nine", "q|^^^^^^^^^9.0", 'q', "q", 9, "q", 99},
+    {"tens_alone", ".^0", 'q', "", 0, "", 10},
+    {"tens_in_a_later_entry", "a1 q}^2 .3", 'q', "/", 2, "/", 12},
+    // "&": the character after it, written and read as nothing else.
+    {"late_byte_then_the_byte_read", ".&'|4", 'x', "x", 4, "'x", 4},
+    {"late_byte_of_an_ampersand", ".&&1", 'x', "", 1, "&", 1},
+    {"late_byte_of_action_characters", ".&|&{&}2", 'x', "x /", 2, "|{}", 2},
+    {"late_byte_of_a_space", ".& |1", 'q', "q", 1, " q", 1},
+    {"late_byte_of_a_caret_adds_nothing", ".&^3", 'q', "", 3, "^", 3},
+    {"late_byte_of_a_dot", ".&.|1", 'q', "q", 1, ".q", 1},
+    {"late_byte_of_a_high_byte",
+     ".&\xe9"
+     "1",
+     'q', "", 1, "\xe9", 1},
+    {"late_bytes_and_actions_in_order", ".}&-|&-{2", '\n', "/\n\n", 2, "/-\n-\n", 2},
+    {"late_byte_after_a_key", "q&\"|6.7", 'q', "q", 6, "\"q", 6},
+    // As keys, both are keys: they match their byte and count for nothing.
+    {"caret_key", "^|1.2", '^', "^", 1, "^", 1},
+    {"ampersand_key", "&|5.0", '&', "&", 5, "&", 5},
+    {"ampersand_key_after_an_entry", "a1&}|2.0", '&', "/&", 2, "/&", 2},
+    {"caret_key_after_spaces", "  a1 ^|2.0", '^', "^", 2, "^", 2},
+    // After a "." key they count, whatever the byte read.
+    {"caret_read_by_the_dot_entry", ".^|1", '^', "^", 1, "^", 11},
+    {"ampersand_read_by_the_dot_entry", ".&x1", '&', "", 1, "x", 1},
+    // An action key acts in both, as the first edition has it.
+    {"pipe_key_then_tens", "||^2.0", '|', "||", 2, "||", 12},
+    // Past the first load of each vector scan, and past what the masks cover.
+    {"tens_past_the_thirty_second_character", "a1 b2 c3 d4 e5 f6 g7 h8 i9 j1 k2 .|^3", 'q', "q", 3,
+     "q", 13},
+    {"late_byte_across_the_sixteenth_character", "a1            .&/|4", 'q', "q", 4, "/q", 4},
+    {"key_entry_with_both_past_sixty_four_characters",
+     "a-----------------------------------------------------------------1 q&*|^^7.0", 'q', "q", 7,
+     "*q", 27},
+    {"late_byte_on_a_load_boundary", "a-------------------------------1.&x|^5", 'q', "q", 5, "xq",
+     15},
+};
+
+static_assert(std::ranges::all_of(edition_cases, [](const edition_case &c) {
+  return row_is_well_formed(c.row, 100) &&
+         row_is_well_formed<notation_edition::second>(c.row, 100) &&
+         std::char_traits<char>::length(c.row) < row_block;
+}));
+
+class edition_step : public testing::TestWithParam<std::tuple<scan_path, edition_case>> {};
+
+TEST_P(edition_step, the_first_reads_filler_and_the_second_its_rules) {
+  const auto &[path, c] = GetParam();
+  if (!scan_runs_here(path))
+    GTEST_SKIP() << "this processor or build has no " << scan_name(path) << " scan";
+  const auto [first_written, first_next] = step(path, c.row, c.byte);
+  EXPECT_EQ(first_written, c.first_written);
+  EXPECT_EQ(first_next, c.first_next);
+  const auto [second_written, second_next] = step<notation_edition::second>(path, c.row, c.byte);
+  EXPECT_EQ(second_written, c.second_written);
+  EXPECT_EQ(second_next, c.second_next);
+}
+
+INSTANTIATE_TEST_SUITE_P(notation, edition_step,
+                         testing::Combine(testing::Values(scan_path::plain, scan_path::sse2,
+                                                          scan_path::avx2),
+                                          testing::ValuesIn(edition_cases)),
+                         [](const auto &info) {
+                           return std::string(scan_name(std::get<0>(info.param))) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
+
+// Every row of the first edition's cases, as a table of ten rows each that
+// row, through both editions on the random inputs: the same bytes and the
+// same states, byte by byte.
+TEST(editions, every_row_of_the_cases_reads_the_same_on_random_inputs) {
+  const std::uint64_t seed = base_seed() + 30, count = random_count(300);
+  for (const step_case &c : step_cases) {
+    alignas(row_block) char rows[10][row_block] = {};
+    for (auto &row : rows) std::copy_n(c.row, std::char_traits<char>::length(c.row), row);
+    const char *const held[10] = {"", "", "", "", "", "", "", "", "", ""};
+    const state_table table{rows, held};
+    for (const scan_path scan : {scan_path::plain, scan_path::sse2, scan_path::avx2}) {
+      if (!scan_runs_here(scan)) continue;
+      for (std::uint64_t n = 0; n < count; ++n) {
+        const std::string input = random_input(seed, n, c.row);
+        const memory_run first = run_in_memory<notation_edition::first>(table, input, scan);
+        const memory_run second = run_in_memory<notation_edition::second>(table, input, scan);
+        ASSERT_EQ(first.output, second.output)
+            << c.name << ", " << scan_name(scan) << ": " << replay(seed, n, input);
+        ASSERT_EQ(first.states, second.states)
+            << c.name << ", " << scan_name(scan) << ": " << replay(seed, n, input);
+      }
+    }
+  }
+}
+
+// cblank's own eight rows, the same way.
+TEST(editions, the_linked_rows_read_the_same_on_random_inputs) {
+  const std::uint64_t seed = base_seed() + 31, count = random_count(20000);
+  const state_table table{state_rows, held_bytes};
+  for (const scan_path scan : {scan_path::plain, scan_path::sse2, scan_path::avx2}) {
+    if (!scan_runs_here(scan)) continue;
+    for (std::uint64_t n = 0; n < count; ++n) {
+      const std::string input = random_input(seed, n);
+      const memory_run first = run_in_memory<notation_edition::first>(table, input, scan);
+      const memory_run second = run_in_memory<notation_edition::second>(table, input, scan);
+      ASSERT_EQ(first.output, second.output) << scan_name(scan) << ": " << replay(seed, n, input);
+      ASSERT_EQ(first.states, second.states) << scan_name(scan) << ": " << replay(seed, n, input);
+    }
+  }
+}
 
 struct form_case {
   const char *name;
@@ -197,6 +339,43 @@ TEST_P(row_form, is_checked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(notation, row_form, testing::ValuesIn(form_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// What the second edition adds to a well-formed row, in a table of 20 rows:
+// a state the tens name must exist, and "&" needs a character after it that
+// is no digit, as an entry ends at its first digit.
+struct edition_form_case {
+  const char *name;
+  const char *row;
+  bool first_well_formed;
+  bool second_well_formed;
+};
+
+void PrintTo(const edition_form_case &c, std::ostream *out) {
+  *out << c.name;
+}
+
+constexpr edition_form_case edition_form_cases[] = {
+    {"tens_naming_a_row", ".^9", true, true},
+    {"tens_naming_no_row", ".^^0", true, false},
+    {"tens_in_an_entry_before_the_dot", "a^^1.0", true, false},
+    {"late_byte_of_a_letter", ".&x0", true, true},
+    {"late_byte_of_a_digit", ".&10", true, false},
+    {"late_byte_before_the_entry_digit", "a&1.0", true, false},
+    {"late_byte_at_the_row_end", ".&", false, false},
+    {"caret_key_is_no_tens", "^9.0", true, true},
+    {"ampersand_key_takes_no_character", "&1.0", true, true},
+};
+
+class edition_form : public testing::TestWithParam<edition_form_case> {};
+
+TEST_P(edition_form, is_checked_by_each_edition) {
+  EXPECT_EQ(row_is_well_formed(GetParam().row, 20), GetParam().first_well_formed);
+  EXPECT_EQ(row_is_well_formed<notation_edition::second>(GetParam().row, 20),
+            GetParam().second_well_formed);
+}
+
+INSTANTIATE_TEST_SUITE_P(notation, edition_form, testing::ValuesIn(edition_form_cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
