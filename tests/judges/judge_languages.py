@@ -15,6 +15,10 @@ json5     the json5 module: the default view, and the file with the comments
           view's bytes blanked, must parse to the value of the file.
 protobuf  protoc: the default view, and the file with the comments view's
           bytes blanked, must give the descriptors of the file.
+python    Python's own tokenize: the comments view's and the strings view's
+          bytes must be exactly its comment tokens and what stands between
+          the quotes of its string tokens. A file it cannot read (Python 2,
+          or a test of errors) is not judged.
 
 Prints the files judged and the differences, with the first few; exits 1
 when any file differs.
@@ -250,6 +254,64 @@ def judge_protobuf(cblank99, files, _helper):
     return differences
 
 
+def python_spans(src):
+    """The comment tokens' spans and the string tokens' interiors, as byte
+    offsets in `src`, by tokenize; None if it cannot read the file."""
+    import io
+    import tokenize
+
+    try:
+        encoding, _ = tokenize.detect_encoding(io.BytesIO(src).readline)
+        tokens = list(tokenize.tokenize(io.BytesIO(src).readline))
+    except (SyntaxError, tokenize.TokenError, UnicodeDecodeError, LookupError):
+        return None
+    encoding = encoding.replace("-sig", "")
+    lines = src.splitlines(keepends=True)
+    starts = [0]
+    for line in lines:
+        starts.append(starts[-1] + len(line))
+    bom = 3 if src.startswith(b"\xef\xbb\xbf") else 0
+
+    def offset(row, col):
+        if row > len(lines):
+            return len(src)
+        skip = bom if row == 1 else 0
+        text = lines[row - 1][skip:].decode(encoding, "surrogateescape")
+        return starts[row - 1] + skip + len(text[:col].encode(encoding, "surrogateescape"))
+
+    comments, strings = [], []
+    for token in tokens:
+        if token.type == tokenize.COMMENT:
+            comments.append((offset(*token.start), offset(*token.end)))
+        elif token.type == tokenize.STRING:
+            start, end = offset(*token.start), offset(*token.end)
+            text = src[start:end]
+            quote = min(i for i in (text.find(b"'"), text.find(b'"')) if i >= 0)
+            width = 3 if text[quote : quote + 3] in (b"'" * 3, b'"' * 3) else 1
+            strings.append((start + quote + width, end - width))
+    return comments, strings
+
+
+def judge_python(cblank99, files, _helper):
+    comments = run_views(cblank99, "python", files, "comments")
+    strings = run_views(cblank99, "python", files, "strings")
+    reports = []
+    for f, comments_view, strings_view in zip(files, comments, strings):
+        src = open(f, "rb").read()
+        spans = python_spans(src)
+        if spans is None or comments_view is None or strings_view is None:
+            reports.append(f"{f}: not judged")
+            continue
+        for name, view, kept in (("comments", comments_view, spans[0]), ("strings", strings_view, spans[1])):
+            expected = bytearray(blank(b) for b in src)
+            for start, end in kept:
+                expected[start:end] = src[start:end]
+            if view != bytes(expected):
+                at = first_difference(view, expected)
+                reports.append(f"{f}: {name} view, byte {at}: {src[max(0, at - 30) : at + 30]!r}")
+    return reports
+
+
 def main():
     args = sys.argv[1:]
     helper = None
@@ -259,7 +321,8 @@ def main():
     if len(args) < 2:
         sys.exit(__doc__)
     language, cblank99, files = args[0], args[1], sorted(args[2:])
-    judge = {"go": judge_go, "css": judge_css, "json5": judge_json5, "protobuf": judge_protobuf}[language]
+    judge = {"go": judge_go, "css": judge_css, "json5": judge_json5, "protobuf": judge_protobuf,
+             "python": judge_python}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]
