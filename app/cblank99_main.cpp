@@ -258,6 +258,21 @@ bool begins_as_utf16(std::FILE *in, std::uintmax_t &read) {
   return false;
 }
 
+// The language of a file named on the command line: its suffix's, or else
+// the one its "#!" first line names, read where the file can be read again
+// from its start, and else "c". Null if it could not be read again.
+const language *language_of_input(const char *name, std::FILE *in) {
+  if (const language *const by_suffix = language_of_suffix(name)) return by_suffix;
+  if (std::fseek(in, 0, SEEK_CUR) != 0) return &languages[0]; // a pipe: not read twice
+  char first[256];
+  std::size_t length = 0;
+  for (int c; length < sizeof first && (c = get_byte(in)) != EOF && c != '\n';)
+    first[length++] = static_cast<char>(c);
+  if (std::ferror(in) || std::fseek(in, 0, SEEK_SET) != 0) return nullptr;
+  const language *const named = language_of_first_line(first, length);
+  return named != nullptr ? named : &languages[0];
+}
+
 // Blanks one input, "-" standard input, from state 0 to its end. False
 // when it could not be opened or read whole.
 bool blank(const char *name) {
@@ -265,10 +280,15 @@ bool blank(const char *name) {
   std::FILE *const in = standard_input ? stdin : open_input(name);
   if (in == nullptr) return report(program, name, errno) == 0;
   if (!standard_input) use_large_input_buffer(in);
-  const language &read_as = named_language != nullptr ? *named_language
-                            : standard_input          ? languages[0]
-                                                      : language_of_file(name);
-  filter_table = read_as.views[view_kinds];
+  const language *const read_as = named_language != nullptr ? named_language
+                                  : standard_input          ? &languages[0]
+                                                            : language_of_input(name, in);
+  if (read_as == nullptr) {
+    const int error = errno;
+    (void)std::fclose(in);
+    return report(program, name, error) == 0;
+  }
+  filter_table = read_as->views[view_kinds];
   filter_state = 0;
   std::uintmax_t read = 0;
   const bool utf16 = begins_as_utf16(in, read);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 
 const language *language_named(const char *name) {
   for (const language &l : languages)
@@ -32,7 +33,7 @@ bool lists(const char *list, const char *suffix, std::size_t length) {
 
 } // namespace
 
-const language &language_of_file(const char *file_name) {
+const language *language_of_suffix(const char *file_name) {
   // The last part of the name, after a "/" or, as Windows writes them, a "\".
   const char *base = file_name;
   for (const char *at = file_name; *at != '\0'; ++at)
@@ -44,7 +45,23 @@ const language &language_of_file(const char *file_name) {
     const language *const found =
         std::find_if(std::begin(languages), std::end(languages),
                      [&](const language &l) { return lists(l.suffixes, dot, length); });
-    if (found != std::end(languages)) return *found;
+    if (found != std::end(languages)) return found;
   }
-  return languages[0];
+  return nullptr;
+}
+
+const language &language_of_file(const char *file_name) {
+  const language *const found = language_of_suffix(file_name);
+  return found != nullptr ? *found : languages[0];
+}
+
+const language *language_of_first_line(const char *bytes, std::size_t length) {
+  const std::string_view first(bytes, length);
+  if (!first.starts_with("#!")) return nullptr;
+  const std::string_view line = first.substr(0, first.find('\n'));
+  const language *const found =
+      std::find_if(std::begin(languages), std::end(languages), [&](const language &l) {
+        return l.interpreter != nullptr && line.find(l.interpreter) != std::string_view::npos;
+      });
+  return found != std::end(languages) ? found : nullptr;
 }

@@ -12,6 +12,7 @@
 struct language {
   const char *name;
   const char *suffixes;     // separated by spaces, each with its "."
+  const char *interpreter;  // named by a "#!" first line of a file of it, or null
   int states;               // the rows of each of its tables
   const state_table *views; // at the index of the kinds each keeps, 1 to every_kind
   const char *limits;       // where its rows part from the language, in a sentence or two
@@ -19,16 +20,16 @@ struct language {
 
 // The first, "c", is the language of every file name no other claims.
 inline constexpr language languages[] = {
-    {"c", ".c .h .cc .cpp .cxx .hpp .hh .hxx .json .jsonc", 10, view_tables,
+    {"c", ".c .h .cc .cpp .cxx .hpp .hh .hxx .json .jsonc", nullptr, 10, view_tables,
      "C++ raw strings `R\"(...)\"` are read as ordinary strings; a digit separator `1'000` "
      "opens a character constant; more in [What they do not do](#what-they-do-not-do)."},
-    {"go", ".go", 10, go_views,
+    {"go", ".go", nullptr, 10, go_views,
      "None known: Go's own scanner agrees on every file of Go 1.19's tree."},
-    {"css", ".css", 9, css_views, "A `/*` inside an unquoted `url(...)` opens a comment."},
-    {"json5", ".json5", 9, json5_views,
+    {"css", ".css", nullptr, 9, css_views, "A `/*` inside an unquoted `url(...)` opens a comment."},
+    {"json5", ".json5", nullptr, 9, json5_views,
      "A line comment ends at a line feed alone, not at a lone CR, U+2028 or U+2029."},
-    {"protobuf", ".proto", 9, protobuf_views, "None known."},
-    {"python", ".py .pyi .pyw", 20, python_views,
+    {"protobuf", ".proto", nullptr, 9, protobuf_views, "None known."},
+    {"python", ".py .pyi .pyw", "python", 20, python_views,
      "The expressions inside an f-string's `{}` are read as the string's text: a `#` there is "
      "no comment, and an f-string that reuses its own quote inside `{}` (Python 3.12) ends "
      "early."},
@@ -41,6 +42,13 @@ inline constexpr int largest_table_rows = std::ranges::max(languages, {}, &langu
 // The language named `name`, or null.
 const language *language_named(const char *name);
 
-// The language of a file by its name: the one whose suffix ends its last
-// part, matched without regard to ASCII case; "c" where none does.
+// The language whose suffix ends the last part of a file's name, matched
+// without regard to ASCII case, or null.
+const language *language_of_suffix(const char *file_name);
+
+// The language of a file by its name: its suffix's, or "c" where none is.
 const language &language_of_file(const char *file_name);
+
+// The language whose interpreter a "#!" line names, from the file's first
+// `length` bytes, or null.
+const language *language_of_first_line(const char *bytes, std::size_t length);

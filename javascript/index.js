@@ -37,7 +37,7 @@ export const scan = ['plain', 'sse2', 'avx2', 'simd128'][wasm.cblank_wasm_scan()
 // The kinds of text a view keeps, as the library numbers them.
 const kinds = { code: 1, comments: 2, strings: 4 };
 const default_keep = kinds.code | kinds.strings;
-const held_max = 1; // the most bytes a blanker holds from one feed for the next
+const held_max = 2; // the most bytes a blanker holds from one feed for the next (CBLANK_HELD_MAX)
 
 // The languages, as the library lists them: each name, and where the
 // instance holds it, for cblank_new.

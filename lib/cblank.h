@@ -40,8 +40,9 @@ enum {
 };
 
 /* The most bytes a blanker holds back from one feed for the next: a "/",
- * until the next byte shows whether it opens a comment. */
-#define CBLANK_HELD_MAX 1
+ * until the next byte shows whether it opens a comment, or two quotes in a
+ * Python string of three, until the next shows whether they end it. */
+#define CBLANK_HELD_MAX 2
 
 typedef struct cblank cblank;
 

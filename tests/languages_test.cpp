@@ -276,6 +276,9 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"s.css", "css"},
       {"f.json5", "json5"},
       {"a/b.proto", "protobuf"},
+      {"m.py", "python"},
+      {"m.pyi", "python"},
+      {"w.PYW", "python"},
       {"a.c", "c"},
       {"a.hpp", "c"},
       {"a.json", "c"},
@@ -392,6 +395,40 @@ TEST(cblank99_languages, the_language_is_chosen_by_option_or_by_file_name) {
     for (const std::string &a : c.args) args += " " + a;
     EXPECT_EQ(run.output, c.output) << "cblank99" << args;
     EXPECT_EQ(run.status, 0) << "cblank99" << args << ": " << run.errors;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// A file whose name has no suffix of a language, such as a script, is read
+// in the language its "#!" line names; standard input is read as C.
+TEST(cblank99_languages, a_script_is_read_in_the_language_its_first_line_names) {
+  const std::string script = "#!/usr/bin/env python3\nx = 1  /* a */  # b\n";
+  const std::string as_python = "                      \nx = 1  /* a */     \n";
+  const std::string as_c = "#!/usr/bin/env python3\nx = 1           # b\n";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("cblank_scripts_" + std::to_string(std::random_device()()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "tool", std::ios::binary) << script;
+  std::ofstream(dir / "tool.c", std::ios::binary) << script;
+  std::ofstream(dir / "other", std::ios::binary) << "#!/bin/sh\nx = 1  /* a */  # b\n";
+  std::ofstream(dir / "empty", std::ios::binary);
+  const struct {
+    std::vector<std::string> args;
+    std::string input, output;
+  } cases[] = {
+      {{"tool"}, "", as_python},
+      {{"tool", "tool"}, "", as_python + as_python},
+      {{"tool.c"}, "", as_c},
+      {{"--language=c", "tool"}, "", as_c},
+      {{"other"}, "", "#!/bin/sh\nx = 1           # b\n"},
+      {{"empty", "tool"}, "", as_python},
+      {{}, script, as_c},
+  };
+  for (const auto &c : cases) {
+    const program_result run =
+        run_program(CBLANK99_PATH, {.args = c.args, .cwd = dir.string(), .input = c.input});
+    EXPECT_EQ(run.output, c.output) << c.args.size();
+    EXPECT_EQ(run.status, 0) << run.errors;
   }
   std::filesystem::remove_all(dir);
 }
