@@ -18,6 +18,13 @@ struct language {
   const char *limits;       // where its rows part from the language, in a sentence or two
 };
 
+// Where JavaScript's rows, which TypeScript shares, part from the language.
+inline constexpr const char javascript_limits[] =
+    "A `/` is told from the code before it, so it is read wrongly after a keyword "
+    "(`return /x/`), after `{`, `}` or `|`, and after a number or a name not in ASCII that "
+    "follows an operator (`x = 1 / 2`); a backquote inside `${...}` ends the template, and JSX "
+    "text is read as code.";
+
 // The first, "c", is the language of every file name no other claims.
 inline constexpr language languages[] = {
     {"c", ".c .h .cc .cpp .cxx .hpp .hh .hxx .json .jsonc", nullptr, 10, view_tables,
@@ -33,6 +40,8 @@ inline constexpr language languages[] = {
      "The expressions inside an f-string's `{}` are read as the string's text: a `#` there is "
      "no comment, and an f-string that reuses its own quote inside `{}` (Python 3.12) ends "
      "early."},
+    {"javascript", ".js .mjs .cjs .jsx", "node", 22, javascript_views, javascript_limits},
+    {"typescript", ".ts .mts .cts .tsx", nullptr, 22, javascript_views, javascript_limits},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 

@@ -26,3 +26,4 @@ extern const state_table css_views[every_kind + 1];
 extern const state_table json5_views[every_kind + 1];
 extern const state_table protobuf_views[every_kind + 1];
 extern const state_table python_views[every_kind + 1];
+extern const state_table javascript_views[every_kind + 1];

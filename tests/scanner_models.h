@@ -81,3 +81,91 @@ blanked classified_view(std::string_view input) {
   }
   return run;
 }
+
+// JavaScript and TypeScript: "//" and block comments; strings of either
+// quote, which a line feed or CR ends and a backslash continues; templates
+// across lines; and regular expressions, where a "/" does not divide: at
+// the start and after "(", ",", "=", ":", "[", "!", "&", "?" or ";", until a
+// name (a letter, "_" or "$"), ")", "]", a literal or a "/" that divides
+// says otherwise. Every other byte, a comment too, leaves that as it was.
+inline std::vector<unsigned> javascript_kinds(std::string_view text) {
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  auto is_line_end = [](char c) { return c == '\n' || c == '\r'; };
+  auto is_name = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+  };
+  const std::string_view opens_regex = "(,=:[!&?;";
+  bool regex_may_come = true;
+  for (std::size_t i = 0; i < n;) {
+    const char c = text[i];
+    const char next = i + 1 < n ? text[i + 1] : '\0';
+    if (c == '/' && next == '*') {
+      const std::size_t end = text.find("*/", i + 2);
+      const std::size_t stop = end == std::string_view::npos ? n : end + 2;
+      for (; i < stop; ++i) kinds[i] = kind_comments;
+      continue;
+    }
+    if (c == '/' && next == '/') {
+      for (; i < n && !is_line_end(text[i]); ++i) kinds[i] = kind_comments;
+      continue;
+    }
+    if (c == '/' && regex_may_come) {
+      ++i; // the opening "/" is code
+      bool in_class = false, closed = false;
+      while (i < n && !is_line_end(text[i])) {
+        const char r = text[i];
+        if (r == '\\') {
+          kinds[i++] = kind_strings;
+          if (i < n && !is_line_end(text[i])) kinds[i++] = kind_strings;
+          continue;
+        }
+        if (r == '/' && !in_class) {
+          ++i;
+          closed = true;
+          break;
+        }
+        in_class = r == '[' || (in_class && r != ']');
+        kinds[i++] = kind_strings;
+      }
+      regex_may_come = !closed; // an unclosed one ends at its line's end
+      continue;
+    }
+    if (c == '/') { // divides: an operand comes next
+      ++i;
+      regex_may_come = false;
+      continue;
+    }
+    if (c == '\'' || c == '"' || c == '`') {
+      ++i;
+      bool closed = false;
+      while (i < n) {
+        const char s = text[i];
+        if (s == '\\') {
+          kinds[i++] = kind_strings;
+          if (i < n) {
+            const bool cr = text[i] == '\r';
+            kinds[i++] = kind_strings;
+            if (cr && c != '`' && i < n && text[i] == '\n') kinds[i++] = kind_strings;
+          }
+          continue;
+        }
+        if (s == c) {
+          ++i;
+          closed = true;
+          break;
+        }
+        if (c != '`' && is_line_end(s)) break; // the line end is code
+        kinds[i++] = kind_strings;
+      }
+      regex_may_come = !closed;
+      continue;
+    }
+    if (is_name(c) || c == ')' || c == ']')
+      regex_may_come = false;
+    else if (opens_regex.find(c) != std::string_view::npos)
+      regex_may_come = true;
+    ++i;
+  }
+  return kinds;
+}
