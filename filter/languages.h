@@ -40,8 +40,8 @@ inline constexpr language languages[] = {
      "The expressions inside an f-string's `{}` are read as the string's text: a `#` there is "
      "no comment, and an f-string that reuses its own quote inside `{}` (Python 3.12) ends "
      "early."},
-    {"javascript", ".js .mjs .cjs .jsx", "node", 22, javascript_views, javascript_limits},
-    {"typescript", ".ts .mts .cts .tsx", nullptr, 22, javascript_views, javascript_limits},
+    {"javascript", ".js .mjs .cjs .jsx", "node", 23, javascript_views, javascript_limits},
+    {"typescript", ".ts .mts .cts .tsx", nullptr, 23, javascript_views, javascript_limits},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 

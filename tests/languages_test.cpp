@@ -103,7 +103,7 @@ const std::vector<language_case> &language_cases() {
       case_of<switch_machine_css>("css", "\f\r\\'\"/*"),
       case_of<switch_machine_json5>("json5", "'\"\\\r\n/*"),
       case_of<switch_machine_protobuf>("protobuf", "'\"\\\n/*"),
-      scanned_case_of<javascript_kinds>("javascript", "/*[]`'\"\\\r\n=(a)"),
+      scanned_case_of<javascript_kinds>("javascript", "#/*[]`'\"\\\r\n=(a)"),
       scanned_case_of<python_kinds>("python", "#'''\"\"\"\\\r\n"),
   };
   return cases;

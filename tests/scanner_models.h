@@ -82,7 +82,8 @@ blanked classified_view(std::string_view input) {
   return run;
 }
 
-// JavaScript and TypeScript: "//" and block comments; strings of either
+// JavaScript and TypeScript: "//" and block comments, and a "#" line at
+// the start, a script's "#!" line; strings of either
 // quote, which a line feed or CR ends and a backslash continues; templates
 // across lines; and regular expressions, where a "/" does not divide: at
 // the start and after "(", ",", "=", ":", "[", "!", "&", "?" or ";", until a
@@ -97,7 +98,10 @@ inline std::vector<unsigned> javascript_kinds(std::string_view text) {
   };
   const std::string_view opens_regex = "(,=:[!&?;";
   bool regex_may_come = true;
-  for (std::size_t i = 0; i < n;) {
+  std::size_t i = 0;
+  if (n > 0 && text[0] == '#') // a script's "#!" line, and any line that begins so
+    for (; i < n && !is_line_end(text[i]); ++i) kinds[i] = kind_comments;
+  for (; i < n;) {
     const char c = text[i];
     const char next = i + 1 < n ? text[i + 1] : '\0';
     if (c == '/' && next == '*') {

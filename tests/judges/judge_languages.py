@@ -3,6 +3,7 @@
 parser, on real files that no one here wrote.
 
     judge_languages.py LANGUAGE CBLANK99 [--helper PROGRAM] FILE...
+    judge_languages.py LANGUAGE CBLANK99 [--helper PROGRAM] - < NAMES
 
 go        Go's go/scanner (through the helper go_spans.go, built by the
           caller): the comments view's and the strings view's bytes must be
@@ -15,6 +16,12 @@ json5     the json5 module: the default view, and the file with the comments
           view's bytes blanked, must parse to the value of the file.
 protobuf  protoc: the default view, and the file with the comments view's
           bytes blanked, must give the descriptors of the file.
+javascript TypeScript's parser and scanner (through the helper
+          javascript_spans.js, run by node): the comments view's and the
+          strings view's bytes must be exactly its comments and what stands
+          between the delimiters of its strings, templates and regular
+          expressions; each file that differs is counted by the documented
+          limit it shows, and only one that shows none fails.
 python    Python's own tokenize: the comments view's and the strings view's
           bytes must be exactly its comment tokens and what stands between
           the quotes of its string tokens. A file it cannot read (Python 2,
@@ -312,6 +319,84 @@ def judge_python(cblank99, files, _helper):
     return reports
 
 
+KEYWORDS = {b"return", b"typeof", b"case", b"in", b"of", b"void", b"yield", b"await", b"delete",
+            b"throw", b"new", b"else", b"do", b"instanceof", b"export", b"default"}
+
+
+def javascript_cause(src, at, record):
+    """Why the views part from TypeScript's reading at byte `at`: one of the
+    documented limits, or "other". Where the rows and TypeScript read a "/"
+    apart, the cause is what stands before that "/"."""
+    if record["jsx"]:
+        return "JSX text holding a quote or a comment's mark"
+    for start, end in record["strings"]:
+        if start <= at < end and b"${" in src[start:end] and src[start - 1 : start] == b"`":
+            return "a template's ${...} holding a backquote"
+    line = src.rfind(b"\n", 0, at) + 1
+    regexes = [r for r in record["regexes"] if line <= r <= at]
+    if regexes:  # TypeScript read a regular expression the rows did not
+        before = src[: regexes[-1]].rstrip()
+    else:  # the rows read one where TypeScript read a division
+        inside = bytearray(len(src))
+        for start, end in record["strings"] + record["comments"]:
+            inside[start - 1 : end + 1] = b"\1" * (end + 1 - max(start - 1, 0))
+        slashes = [i for i in range(line, at + 1) if src[i] == 0x2F and not inside[i]]
+        if not slashes:
+            return "other"
+        before = src[: slashes[0]].rstrip()
+    if not before:
+        return "other"
+    last = before[-1:]
+    if last.isalpha() or last in b"_$":
+        word = before[len(before.rstrip(b"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_$")) :]
+        return "a keyword before a regular expression" if word in KEYWORDS else "other"
+    if last.isdigit() or last == b".":
+        return "a number after an operator, before a division"
+    if last in b"{}|":
+        return "`{`, `}` or `|` before a `/`"
+    if last == b")":
+        return "`)` before a regular expression"
+    if last == b"!":
+        return "TypeScript's non-null `!` before a division"
+    if last[0] >= 0x80:
+        return "a name not in ASCII before a division"
+    return "other"
+
+
+def judge_javascript(cblank99, files, helper):
+    records = {}
+    for start in range(0, len(files), 200):
+        run = subprocess.run(["node", helper, *files[start : start + 200]], capture_output=True,
+                             check=True)
+        for line in run.stdout.decode().splitlines():
+            record = json.loads(line)
+            records[record["file"]] = record
+    comments = run_views(cblank99, "javascript", files, "comments")
+    strings = run_views(cblank99, "javascript", files, "strings")
+    reports, causes = [], {}
+    for f, comments_view, strings_view in zip(files, comments, strings):
+        record = records[f]
+        if "unreadable" in record or comments_view is None or strings_view is None:
+            reports.append(f"{f}: {record.get('unreadable', 'a NUL byte')}, not judged")
+            continue
+        src = open(f, "rb").read()
+        for name, view, kept in (("comments", comments_view, record["comments"]),
+                                 ("strings", strings_view, record["strings"])):
+            expected = bytearray(blank(b) for b in src)
+            for start, end in kept:
+                expected[start:end] = src[start:end]
+            if view != bytes(expected):
+                at = first_difference(view, expected)
+                cause = javascript_cause(src, at, record)
+                causes.setdefault(cause, []).append(f)
+                if cause == "other":
+                    reports.append(f"{f}: {name} view, byte {at}: {src[max(0, at - 40) : at + 30]!r}")
+                break
+    for cause, found in sorted(causes.items(), key=lambda c: -len(c[1])):
+        print(f"  {len(found)} files: {cause}")
+    return reports
+
+
 def main():
     args = sys.argv[1:]
     helper = None
@@ -320,9 +405,12 @@ def main():
         del args[2:4]
     if len(args) < 2:
         sys.exit(__doc__)
-    language, cblank99, files = args[0], args[1], sorted(args[2:])
+    language, cblank99, files = args[0], args[1], args[2:]
+    if files == ["-"]:  # the names one a line on standard input, for more than a command holds
+        files = sys.stdin.read().splitlines()
+    files = sorted(files)
     judge = {"go": judge_go, "css": judge_css, "json5": judge_json5, "protobuf": judge_protobuf,
-             "python": judge_python}[language]
+             "python": judge_python, "javascript": judge_javascript}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]
