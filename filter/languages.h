@@ -21,7 +21,7 @@ struct language {
 // Where JavaScript's rows, which TypeScript shares, part from the language.
 inline constexpr const char javascript_limits[] =
     "A `/` is told from the code before it, so it is read wrongly after a keyword "
-    "(`return /x/`), after `{`, `}` or `|`, and after a number or a name not in ASCII that "
+    "(`return /x/`), after a brace or a bar, and after a number or a name not in ASCII that "
     "follows an operator (`x = 1 / 2`); a backquote inside `${...}` ends the template, and JSX "
     "text is read as code.";
 

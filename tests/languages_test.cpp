@@ -229,6 +229,18 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
        "       \r\n      // c\n "},
       // protobuf: a line feed ends a string, a backslash before it or not.
       {"protobuf", "s = \"a\\\n// c", "s = \"a\\\n    ", "       \n// c"},
+      // Python: a string of three quotes holds a "#"; a comment ends at its line.
+      {"python", "s = \"\"\"a # not a comment\"\"\"\nx = 1  # a comment\n",
+       "s = \"\"\"a # not a comment\"\"\"\nx = 1             \n",
+       "                             \n       # a comment\n"},
+      {"python", "'''it''s'''#c", "'''it''s'''  ", "           #c"},
+      {"python", "r'\\'' # c", "r'\\''    ", "      # c"},
+      // JavaScript: a "/" after a name divides, and after "=" opens a
+      // regular expression, which may hold "/*".
+      {"javascript", "x = a / b; // c\ny = /[/*]/; /* d */", "x = a / b;     \ny = /[/*]/;        ",
+       "           // c\n           /* d */"},
+      {"javascript", "#!/usr/bin/env node\ns = `/*${a}*/`", "                   \ns = `/*${a}*/`",
+       "#!/usr/bin/env node\n              "},
   };
   for (const auto &c : cases) {
     const state_table *const views = language_named(c.language)->views;
@@ -310,7 +322,7 @@ TEST(languages, the_library_lists_and_makes_every_language) {
     }
   }
   EXPECT_EQ(count, language_count);
-  EXPECT_EQ(count, 5u);
+  EXPECT_EQ(count, 8u);
   EXPECT_STREQ(names[0], "c");
   errno = 0;
   EXPECT_EQ(cblank_new("cobol", default_kinds), nullptr);
@@ -440,7 +452,8 @@ TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
     const program_result run = run_program(CBLANK99_PATH, {.args = args, .input = "a"});
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_EQ(run.output, "") << args[0];
-    EXPECT_NE(run.errors.find("the languages are c, go, css, json5, protobuf\n"), std::string::npos)
+    EXPECT_NE(run.errors.find("the languages are c, go, css, json5, protobuf, python, javascript, "
+                              "typescript\n"), std::string::npos)
         << run.errors;
   }
   const program_result missing = run_program(CBLANK99_PATH, {.args = {"-l"}});
