@@ -232,13 +232,13 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
       // Python: a string of three quotes holds a "#"; a comment ends at its line.
       {"python", "s = \"\"\"a # not a comment\"\"\"\nx = 1  # a comment\n",
        "s = \"\"\"a # not a comment\"\"\"\nx = 1             \n",
-       "                             \n       # a comment\n"},
+       "                           \n       # a comment\n"},
       {"python", "'''it''s'''#c", "'''it''s'''  ", "           #c"},
       {"python", "r'\\'' # c", "r'\\''    ", "      # c"},
       // JavaScript: a "/" after a name divides, and after "=" opens a
       // regular expression, which may hold "/*".
       {"javascript", "x = a / b; // c\ny = /[/*]/; /* d */", "x = a / b;     \ny = /[/*]/;        ",
-       "           // c\n           /* d */"},
+       "           // c\n            /* d */"},
       {"javascript", "#!/usr/bin/env node\ns = `/*${a}*/`", "                   \ns = `/*${a}*/`",
        "#!/usr/bin/env node\n              "},
   };
