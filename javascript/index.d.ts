@@ -14,7 +14,8 @@ export interface Options {
 }
 
 /** A language's name: C (C99, C++ and JSON with comments), Go, CSS, JSON5 or protobuf. */
-export type Language = 'c' | 'go' | 'css' | 'json5' | 'protobuf';
+export type Language =
+  'c' | 'go' | 'css' | 'json5' | 'protobuf' | 'python' | 'javascript' | 'typescript';
 
 /** The names of the languages, "c" first. */
 export const languages: readonly Language[];

@@ -49,14 +49,16 @@ for (const language of ['go', 'css', 'json5', 'protobuf']) {
 }
 
 test('the language is c unless named, and an unknown one is a RangeError', () => {
-  assert.deepEqual(languages, ['c', 'go', 'css', 'json5', 'protobuf']);
+  assert.deepEqual(languages,
+    ['c', 'go', 'css', 'json5', 'protobuf', 'python', 'javascript', 'typescript']);
   const text = 's := `/* raw */`';
   assert.equal(blank(text), 's := `         `');
   assert.equal(blank(text, { language: 'c' }), blank(text));
   assert.equal(blank(text, { language: 'go' }), text);
   assert.throws(() => blank(text, { language: 'cobol' }), {
     name: 'RangeError',
-    message: "cblank: unknown language 'cobol'; the languages are c, go, css, json5, protobuf",
+    message: "cblank: unknown language 'cobol'; the languages are c, go, css, json5, protobuf, "
+      + 'python, javascript, typescript',
   });
   assert.throws(() => new Blanker({ language: 'Go' }), RangeError);
   assert.throws(() => blank(text, { language: 7 }), TypeError);

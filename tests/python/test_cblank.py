@@ -346,9 +346,10 @@ def test_the_language_is_c_unless_named():
     text = b"s := `/* raw */`"
     assert cblank.blank(text) == cblank.blank(text, language="c") == b"s := `         `"
     assert cblank.blank(text, language="go") == text
-    assert cblank.languages == ("c", "go", "css", "json5", "protobuf")
+    assert cblank.languages == ("c", "go", "css", "json5", "protobuf", "python", "javascript",
+                                "typescript")
     with pytest.raises(ValueError, match="unknown language 'cobol'; the languages are c, go, css, "
-                                         "json5, protobuf"):
+                                         "json5, protobuf, python, javascript, typescript"):
         cblank.blank(text, language="cobol")
     with pytest.raises(ValueError, match="unknown language"):
         cblank.Blanker(language="Go")
@@ -359,7 +360,8 @@ def test_the_language_is_c_unless_named():
 @pytest.mark.parametrize("path, language", [
     ("a/b.proto", "protobuf"), ("x.GO", "go"), (Path("s/site.css"), "css"), ("f.json5", "json5"),
     ("a.c", "c"), ("a.json", "c"), ("Makefile", "c"), (".go", "c"), ("dir.go/file", "c"),
-    (os.fsdecode(b"caf\xe9.go"), "go"),
+    (os.fsdecode(b"caf\xe9.go"), "go"), ("m.py", "python"), ("a.mjs", "javascript"),
+    ("a.d.ts", "typescript"), ("c.TSX", "typescript"),
 ])
 def test_language_of_names_a_files_language_by_its_suffix(path, language):
     assert cblank.language_of(path) == language

@@ -123,7 +123,8 @@ try {
     execFileSync(cblank99, ['--language=go'], { input: go }).toString())}`);
   // Chosen from the menu, a language reads the text as cblank99 --language does.
   const languages = await evaluate("[...document.getElementById('language').options].map((o) => o.value)");
-  assert.deepEqual(languages, ['c', 'go', 'css', 'json5', 'protobuf']);
+  assert.deepEqual(languages,
+    ['c', 'go', 'css', 'json5', 'protobuf', 'python', 'javascript', 'typescript']);
   for (const name of languages) {
     await evaluate(`(() => { const l = document.getElementById('language'); l.value = '${name}';
       l.dispatchEvent(new Event('change')); })()`);
