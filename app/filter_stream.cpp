@@ -25,13 +25,15 @@ std::uintmax_t filter_bytes_read = 0;
 
 namespace {
 
-// The rows a next state may name: ten for a digit, and in the second
-// edition as many as the largest table has.
+// The move to the next state: among the ten rows a digit names, or in the
+// second edition among as many as the largest table has.
+inline void move_to_next(int next, int &state, const char *&row, const char (*rows)[row_block]) {
 #if CBLANK_NOTATION_EDITION > 1
-constexpr int rows_named = largest_table_rows;
+  move_state_among<largest_table_rows>(next, state, row, rows);
 #else
-constexpr int rows_named = 10;
+  move_state(next, state, row, rows);
 #endif
+}
 
 template <int (*step)(const char *, int, std::FILE *)> int read_loop(std::FILE *const in) {
   const state_table table = filter_table;
@@ -46,12 +48,8 @@ template <int (*step)(const char *, int, std::FILE *)> int read_loop(std::FILE *
     // Most bytes leave the state as it was. As a branch, which the processor
     // predicts, the next byte's scan can start before this byte's entry is
     // found; taking the row from the state alone would wait for it.
-    if (next != state) [[unlikely]] {
-      if constexpr (rows_named > 10)
-        move_state_among<rows_named>(next, state, row, table.rows);
-      else
-        move_state(next, state, row, table.rows);
-    }
+    if (next != state) [[unlikely]]
+      move_to_next(next, state, row, table.rows);
     // Without this, a reader that went away with SIGPIPE ignored would leave
     // the loop reading an endless input for nothing.
     if (output_failed(out)) {

@@ -20,6 +20,8 @@ async function blanker() {
   if (tool.startsWith('cblank')) {
     const { blank } = await import(pathToFileURL(package_path).href);
     if (tool === 'cblank, bytes') return { inputs: bytes, run: (text) => blank(text) };
+    if (tool === 'cblank, javascript')
+      return { inputs: bytes, run: (text) => blank(text, { language: 'javascript' }) };
     return { inputs: strings, run: (text) => blank(text) };
   }
   if (tool === 'strip-comments') {
@@ -29,6 +31,28 @@ async function blanker() {
   if (tool === 'decomment') {
     const decomment = require('decomment');
     return { inputs: strings, run: (text) => decomment(text, { space: true }) };
+  }
+  if (tool === 'typescript scanner') {
+    // TypeScript's own scanner, its comments made spaces, line ends kept.
+    const ts = require(process.env.TYPESCRIPT || '/usr/share/nodejs/typescript');
+    const scanner = ts.createScanner(ts.ScriptTarget.Latest, false);
+    const comment = [ts.SyntaxKind.SingleLineCommentTrivia, ts.SyntaxKind.MultiLineCommentTrivia];
+    return {
+      inputs: strings,
+      run: (text) => {
+        scanner.setText(text);
+        const parts = [];
+        let at = 0;
+        for (let token = scanner.scan(); token !== ts.SyntaxKind.EndOfFileToken; token = scanner.scan()) {
+          if (!comment.includes(token)) continue;
+          const start = scanner.getTokenPos(), end = scanner.getTextPos();
+          parts.push(text.slice(at, start), text.slice(start, end).replace(/[^\n\r\t]/g, ' '));
+          at = end;
+        }
+        parts.push(text.slice(at));
+        return parts.join('');
+      },
+    };
   }
   if (tool === 'strip-json-comments') {
     const { default: strip } = await import('strip-json-comments');

@@ -5,7 +5,6 @@
 
 #include "view_rows.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <iterator>
 
@@ -46,7 +45,11 @@ inline constexpr language languages[] = {
 inline constexpr std::size_t language_count = std::size(languages);
 
 // The rows of the largest table: the states a next state may name.
-inline constexpr int largest_table_rows = std::ranges::max(languages, {}, &language::states).states;
+inline constexpr int largest_table_rows = [] {
+  int most = 0;
+  for (const language &l : languages) most = l.states > most ? l.states : most;
+  return most;
+}();
 
 // The language named `name`, or null.
 const language *language_named(const char *name);

@@ -20,4 +20,4 @@ cblank.languages ("c" by default); language_of() gives a file's by its name.
 from ._cblank import Blanker, blank, language_of, languages
 
 __all__ = ["Blanker", "blank", "language_of", "languages"]
-__version__ = "2.5.0"
+__version__ = "2.6.0"
