@@ -90,13 +90,13 @@ inline int run_entry(const char *at, int byte, Out out = standard_output) {
 }
 
 // Performs by the second edition the entry that run_entry would take up at
-// `at`, and yields its next state. The key is read as the first
-// edition reads it; after it, each "^" adds ten to the state the digit
-// names, and "&" writes the character that follows it, which is then read
-// as nothing else. The entries that run_entry reads straight through are
-// taken as it takes them: an action and its digit, or an action, one
-// character of filler other than "^", and the digit ("&" there is followed
-// by no digit, in a well-formed row).
+// `at`, and yields its next state. The key is read as the first edition
+// reads it; after it, each "^" adds ten to the state the digit names, and
+// "&" writes the character that follows it, which is then read as nothing
+// else. The entries that run_entry reads straight through are taken as it
+// takes them: an action and its digit, or an action, one character of
+// filler or a "^", and the digit ("&" there is followed by no digit, in a
+// well-formed row).
 template <class Out = std::FILE *>
 inline int run_entry_second(const char *at, int byte, Out out = standard_output) {
   using row_notation::is_digit;
@@ -111,7 +111,7 @@ inline int run_entry_second(const char *at, int byte, Out out = standard_output)
     const int third = row_char(at + 2);
     if (second < '{' && is_digit(third)) {
       put_byte(action_output(first, byte), out);
-      return third - '0' + (second == row_notation::tens ? 10 : 0);
+      return third - '0' + (second == row_notation::tens_char ? 10 : 0);
     }
   }
   // `at` is a key, or the character after a "." key: entries end at digits,
@@ -132,7 +132,7 @@ inline int run_entry_second(const char *at, int byte, Out out = standard_output)
       put_byte(action_output(c, byte), out);
     else if (is_digit(c))
       return tens + c - '0';
-    else if (c == row_notation::tens)
+    else if (c == row_notation::tens_char)
       tens += 10;
     else if (c == row_notation::late_byte)
       put_byte(static_cast<unsigned char>(*++at), out);

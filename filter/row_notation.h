@@ -43,8 +43,28 @@ constexpr bool is_digit(int c) {
 }
 
 // The second edition's characters.
-inline constexpr int tens = '^';
+inline constexpr int tens_char = '^';
 inline constexpr int late_byte = '&';
+
+} // namespace row_notation
+
+namespace row_notation {
+
+// The state that the entry whose key is at `at` names, read by `edition`,
+// with `at` left on its digit; -1 if the row ends first, or if an "&" has
+// no character after it but a digit, which would end the entry.
+template <notation_edition edition> constexpr int entry_state(const char *&at) {
+  if (is_digit(row_char(at))) return row_char(at) - '0'; // a digit key
+  int tens = 0;
+  for (++at; !is_digit(row_char(at)); ++at) {
+    const int c = row_char(at);
+    if (c == 0) return -1;
+    if (edition == notation_edition::first) continue;
+    if (c == tens_char) tens += 10;
+    if (c == late_byte && (row_char(++at) == 0 || is_digit(row_char(at)))) return -1;
+  }
+  return tens + row_char(at) - '0';
+}
 
 } // namespace row_notation
 
@@ -52,7 +72,6 @@ inline constexpr int late_byte = '&';
 // after the first "." entry are never reached, so they are not checked.
 template <notation_edition edition = notation_edition::first>
 constexpr bool row_is_well_formed(const char *row, int row_count) {
-  using row_notation::is_digit;
   using row_notation::row_char;
   for (const char *at = row;;) {
     const int key = row_char(at);
@@ -61,19 +80,8 @@ constexpr bool row_is_well_formed(const char *row, int row_count) {
       ++at;
       continue;
     }
-    int tens = 0;
-    if (!is_digit(key)) {
-      for (++at; !is_digit(row_char(at)); ++at) {
-        const int c = row_char(at);
-        if (c == 0) return false;
-        if (edition == notation_edition::first) continue;
-        if (c == row_notation::tens) tens += 10;
-        // The written character ends no entry, so it is no digit.
-        if (c == row_notation::late_byte && (row_char(++at) == 0 || is_digit(row_char(at))))
-          return false;
-      }
-    }
-    if (tens + row_char(at) - '0' >= row_count) return false;
+    const int state = row_notation::entry_state<edition>(at);
+    if (state < 0 || state >= row_count) return false;
     if (key == '.') return true;
     ++at;
   }

@@ -245,9 +245,9 @@ alignas(row_block) constexpr char everything_rows[23][row_block] = {
 // What a "/" still held at the end comes out as: as it stands where the view
 // keeps code, and blanked where it does not.
 constexpr const char *const code_kept[23] = {"", "", "/", "/", "", "", "", "", "", "", "", "",
-                                             "", "", "", "", "", "", "", "", "", "", ""};
+                                             "", "", "",  "",  "", "", "", "", "", "", ""};
 constexpr const char *const code_blanked[23] = {"", "", " ", " ", "", "", "", "", "", "", "", "",
-                                                "", "", "", "", "", "", "", "", "", "", ""};
+                                                "", "", "",  "",  "", "", "", "", "", "", ""};
 
 static_assert(
     tables_are_well_formed(default_rows, comments_rows, code_rows, strings_rows,

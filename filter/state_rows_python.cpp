@@ -207,9 +207,9 @@ alignas(row_block) constexpr char everything_rows[20][row_block] = {
 // and strings are written alike, and else the string's own, kept or blanked.
 constexpr const char *const none_held[20] = {"", "", "", "", "", "", "", "", "", "",
                                              "", "", "", "", "", "", "", "", "", ""};
-constexpr const char *const quotes_kept[20] = {"", "", "", "", "", "", "", "", "'",  "''",
+constexpr const char *const quotes_kept[20] = {"", "", "", "", "", "", "", "",   "'",    "''",
                                                "", "", "", "", "", "", "", "\"", "\"\"", ""};
-constexpr const char *const quotes_blanked[20] = {"", "", "", "", "", "", "", "", " ", "  ",
+constexpr const char *const quotes_blanked[20] = {"", "", "", "", "", "", "", "",  " ",  "  ",
                                                   "", "", "", "", "", "", "", " ", "  ", ""};
 
 static_assert(

@@ -453,7 +453,8 @@ TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_EQ(run.output, "") << args[0];
     EXPECT_NE(run.errors.find("the languages are c, go, css, json5, protobuf, python, javascript, "
-                              "typescript\n"), std::string::npos)
+                              "typescript\n"),
+              std::string::npos)
         << run.errors;
   }
   const program_result missing = run_program(CBLANK99_PATH, {.args = {"-l"}});
