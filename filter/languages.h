@@ -21,8 +21,8 @@ struct language {
 inline constexpr const char javascript_limits[] =
     "A `/` is told from the code before it, so it is read wrongly after a keyword "
     "(`return /x/`), after a brace or a bar, and after a number or a name not in ASCII that "
-    "follows an operator (`x = 1 / 2`); a backquote inside `${...}` ends the template, and JSX "
-    "text is read as code.";
+    "follows an operator (`x = 1 / 2`); a template's `${...}` is read as its text, so a "
+    "backquote inside it ends the template; and JSX text is read as code.";
 
 // The first, "c", is the language of every file name no other claims.
 inline constexpr language languages[] = {
