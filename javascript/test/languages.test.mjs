@@ -17,16 +17,20 @@ const language_texts = [
   'm = "a\\\n// c',
   '`\n/*',
   '/',
+  "s = '''a\n'' # b''' # c\n",
+  '"""x""',
+  'x = a / b // c\ny = /[/*]/ // d',
 ].map((text) => encoder.encode(text));
 
 // The random inputs, with each language's own delimiters among their bytes.
 function texts_of(language) {
-  const swap = { go: 0x60, css: 0x0c, json5: 0x27, protobuf: 0x22 }[language];
+  const swap = { go: 0x60, css: 0x0c, json5: 0x27, protobuf: 0x22, python: 0x23, javascript: 0x60,
+    typescript: 0x2f }[language];
   const random = random_inputs().filter(usable).slice(0, 120).map((text) => text.map((b) => (b === 0x78 ? swap : b)));
   return [...language_texts, ...random];
 }
 
-for (const language of ['go', 'css', 'json5', 'protobuf']) {
+for (const language of ['go', 'css', 'json5', 'protobuf', 'python', 'javascript', 'typescript']) {
   test(`${language}: blank and Blanker are the command line's`, async () => {
     for (const keep of ['code,strings', 'comments', 'code']) {
       for (const text of texts_of(language)) {

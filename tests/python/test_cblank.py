@@ -322,15 +322,17 @@ def test_the_type_hints_name_what_the_module_has():
 
 
 LANGUAGE_TEXTS = [b"s := `/* raw */ // x` // c\n", b"r := '/' /* c */", b"a{b:url(//x/y.png)} /*c*/",
-                  b"{a: 'x\\\r\n//y', // c\n}", b'm = "a\\\n// c', b"x/*", b"`\n/*", b"/"]
+                  b"{a: 'x\\\r\n//y', // c\n}", b'm = "a\\\n// c', b"x/*", b"`\n/*", b"/",
+                  b"s = '''a\n'' # b''' # c\n", b'"""x""', b"x = a / b // c\ny = /[/*]/ // d"]
 
 
-@pytest.mark.parametrize("language", ["go", "css", "json5", "protobuf"])
+@pytest.mark.parametrize("language", ["go", "css", "json5", "protobuf", "python", "javascript",
+                                      "typescript"])
 @pytest.mark.parametrize("keep", ["code,strings", "comments", "code"])
 def test_each_language_is_the_command_lines(language, keep, random_texts):
     rng = random.Random(language)
     # Each language's own delimiters among the random bytes.
-    texts = LANGUAGE_TEXTS + [t.replace(b"x", rng.choice([b"`", b"\f", b"'"])) for t in random_texts[:150]]
+    texts = LANGUAGE_TEXTS + [t.replace(b"x", rng.choice([b"`", b"\f", b"'", b"#"])) for t in random_texts[:150]]
     for text in texts:
         result = run_command_line([f"--language={language}", f"--keep={keep}"], text)
         assert result.returncode == 0, result.stderr
