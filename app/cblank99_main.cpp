@@ -29,8 +29,9 @@ constexpr int status_failure = 1, status_usage = 2;
 
 const char usage[] = "Usage: cblank99 [OPTION]... [FILE]...\n"
                      "Blank the comments of C99 and C++ source, block and line comments alike,\n"
-                     "or of Go, CSS, JSON5 or protobuf, keeping every byte in place: each byte\n"
-                     "of a comment becomes a space, but for bytes below 0x20, which are copied.\n"
+                     "or of Go, CSS, JSON5, protobuf, Python, JavaScript or TypeScript, keeping\n"
+                     "every byte in place: each byte of a comment becomes a space, but for\n"
+                     "bytes below 0x20, which are copied.\n"
                      "Each FILE is read in turn, and standard input where FILE is - or no FILE\n"
                      "is given; the output goes to standard output, or to OUTPUT.\n"
                      "\n"
@@ -43,7 +44,8 @@ const char usage[] = "Usage: cblank99 [OPTION]... [FILE]...\n"
                      "      --blank-literals  the same as --keep=code\n"
                      "  -l, --language=NAME   read every input as the language NAME; without it,\n"
                      "                        each FILE is read as the language of its suffix\n"
-                     "                        (see --list-languages), and standard input as c\n"
+                     "                        (see --list-languages) or of its #! line, and\n"
+                     "                        standard input as c\n"
                      "      --list-languages  list the languages and their suffixes, and exit\n"
                      "  -o, --output=OUTPUT   write to OUTPUT, created or emptied, in place of\n"
                      "                        standard output\n"
@@ -187,7 +189,7 @@ const language *language_of_option(const char *name) {
 
 // --list-languages: each language's name and its suffixes, a line each.
 [[noreturn]] void list_languages() {
-  for (const language &l : languages) (void)std::printf("%-10s%s\n", l.name, l.suffixes);
+  for (const language &l : languages) (void)std::printf("%-12s%s\n", l.name, l.suffixes);
   answer("");
 }
 

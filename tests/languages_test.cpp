@@ -469,11 +469,12 @@ TEST(cblank99_languages, list_languages_lists_each_with_its_suffixes) {
   std::string expected;
   for (const language &l : languages) {
     char line[128];
-    std::snprintf(line, sizeof line, "%-10s%s\n", l.name, l.suffixes);
+    std::snprintf(line, sizeof line, "%-12s%s\n", l.name, l.suffixes);
     expected += line;
   }
   EXPECT_EQ(run.output, expected);
-  EXPECT_NE(run.output.find("go        .go\n"), std::string::npos);
+  EXPECT_NE(run.output.find("go          .go\n"), std::string::npos);
+  EXPECT_NE(run.output.find("javascript  .js "), std::string::npos);
 }
 
 // The program as built, with each language named, on random inputs of its
