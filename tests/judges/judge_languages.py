@@ -306,8 +306,11 @@ def judge_python(cblank99, files, _helper):
     for f, comments_view, strings_view in zip(files, comments, strings):
         src = open(f, "rb").read()
         spans = python_spans(src)
-        if spans is None or comments_view is None or strings_view is None:
+        if spans is None or (b"\0" in src and (comments_view is None or strings_view is None)):
             reports.append(f"{f}: not judged")
+            continue
+        if comments_view is None or strings_view is None:
+            reports.append(f"{f}: cblank99 failed on it")
             continue
         for name, view, kept in (("comments", comments_view, spans[0]), ("strings", strings_view, spans[1])):
             expected = bytearray(blank(b) for b in src)
@@ -376,10 +379,13 @@ def judge_javascript(cblank99, files, helper):
     reports, causes = [], {}
     for f, comments_view, strings_view in zip(files, comments, strings):
         record = records[f]
-        if "unreadable" in record or comments_view is None or strings_view is None:
+        src = open(f, "rb").read()
+        if "unreadable" in record or (b"\0" in src and (comments_view is None or strings_view is None)):
             reports.append(f"{f}: {record.get('unreadable', 'a NUL byte')}, not judged")
             continue
-        src = open(f, "rb").read()
+        if comments_view is None or strings_view is None:
+            reports.append(f"{f}: cblank99 failed on it")
+            continue
         for name, view, kept in (("comments", comments_view, record["comments"]),
                                  ("strings", strings_view, record["strings"])):
             expected = bytearray(blank(b) for b in src)
