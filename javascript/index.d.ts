@@ -13,7 +13,10 @@ export interface Options {
   language?: Language;
 }
 
-/** A language's name: C (C99, C++ and JSON with comments), Go, CSS, JSON5 or protobuf. */
+/**
+ * A language's name: C (C99, C++ and JSON with comments), Go, CSS, JSON5,
+ * protobuf, Python, JavaScript or TypeScript.
+ */
 export type Language =
   'c' | 'go' | 'css' | 'json5' | 'protobuf' | 'python' | 'javascript' | 'typescript';
 
