@@ -144,13 +144,36 @@ bool is_utf16_mark(const unsigned char *bytes) {
   return (bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF);
 }
 
-PyObject *utf16_error() {
-  PyErr_SetString(PyExc_ValueError, "UTF-16 text, which is not read; save it as UTF-8");
+// cblank.BlankError, a ValueError whose offset names where the text was
+// refused; made when the module is.
+PyObject *blank_error = nullptr;
+
+// Raises BlankError with `message` and `offset`; returns null.
+PyObject *raise_blank_error(const char *message, long long offset) {
+  PyObject *const error = PyObject_CallFunction(blank_error, "s", message);
+  if (error == nullptr) return nullptr;
+  PyObject *const at = PyLong_FromLongLong(offset);
+  if (at == nullptr || PyObject_SetAttrString(error, "offset", at) < 0) {
+    Py_XDECREF(at);
+    Py_DECREF(error);
+    return nullptr;
+  }
+  Py_DECREF(at);
+  PyErr_SetObject(blank_error, error);
+  Py_DECREF(error);
   return nullptr;
 }
 
+PyObject *utf16_error() {
+  return raise_blank_error("UTF-16 text, which is not read; save it as UTF-8", 0);
+}
+
 PyObject *nul_error(long long offset) {
-  PyErr_Format(PyExc_ValueError, "a NUL byte at offset %lld; the rest was not read", offset);
+  PyObject *const message =
+      PyUnicode_FromFormat("a NUL byte at offset %lld; the rest was not read", offset);
+  if (message == nullptr) return nullptr;
+  raise_blank_error(PyUnicode_AsUTF8(message), offset);
+  Py_DECREF(message);
   return nullptr;
 }
 
@@ -350,6 +373,8 @@ struct blanker_object {
   int first;     // a first byte of FF or FE, held until the next shows a mark; or -1
   bool utf16;    // the text began with a UTF-16 mark, and is refused until finish
   bool busy;     // a feed runs with the GIL released
+  long long nul; // the offset of the NUL byte that ended the text, raised by each
+                 // call after the feed that met it, up to finish; or -1
 };
 
 int blanker_init(PyObject *self, PyObject *args, PyObject *keywords) {
@@ -377,6 +402,7 @@ int blanker_init(PyObject *self, PyObject *args, PyObject *keywords) {
   o->first = -1;
   o->utf16 = false;
   o->busy = false;
+  o->nul = -1;
   return 0;
 }
 
@@ -410,6 +436,7 @@ PyObject *blanker_feed(PyObject *self, PyObject *data) {
   const Py_ssize_t size = PyBytes_GET_SIZE(data);
   const char *const in = PyBytes_AS_STRING(data);
   if (o->utf16) return utf16_error();
+  if (o->nul >= 0) return nul_error(o->nul);
   if (size == 0) return PyBytes_FromStringAndSize(nullptr, 0);
   // A text's first two bytes tell whether it is UTF-16; a first byte alone
   // waits for the second.
@@ -425,7 +452,9 @@ PyObject *blanker_feed(PyObject *self, PyObject *data) {
       return utf16_error();
     }
   }
-  PyObject *out = PyBytes_FromStringAndSize(nullptr, size + 1 + CBLANK_HELD_MAX);
+  // Room for the held first byte, the chunk, and what a NUL byte's finish
+  // writes of what the blanker held.
+  PyObject *out = PyBytes_FromStringAndSize(nullptr, size + 1 + 2 * CBLANK_HELD_MAX);
   if (out == nullptr) return nullptr;
   char *const to = PyBytes_AS_STRING(out);
   std::size_t written = 0;
@@ -453,8 +482,10 @@ PyObject *blanker_feed(PyObject *self, PyObject *data) {
   o->fed += size;
   const long long nul = cblank_nul_offset(b);
   if (nul >= 0) {
-    Py_DECREF(out);
-    return nul_error(nul);
+    // The text ends at its NUL byte: what came before it is given now, as
+    // the command line writes it, and the next call raises.
+    written += cblank_finish(b, to + written);
+    o->nul = nul;
   }
   if (_PyBytes_Resize(&out, static_cast<Py_ssize_t>(written)) != 0) return nullptr;
   return out;
@@ -464,6 +495,12 @@ PyObject *blanker_finish(PyObject *self, PyObject * /*unused*/) {
   auto *const o = reinterpret_cast<blanker_object *>(self);
   cblank *const b = usable(o);
   if (b == nullptr) return nullptr;
+  if (o->nul >= 0) {
+    const long long nul = o->nul;
+    o->fed = 0;
+    o->nul = -1;
+    return nul_error(nul);
+  }
   char out[1 + 2 * CBLANK_HELD_MAX];
   std::size_t written = 0;
   if (o->first >= 0) {
@@ -478,21 +515,26 @@ PyObject *blanker_finish(PyObject *self, PyObject * /*unused*/) {
   return PyBytes_FromStringAndSize(out, static_cast<Py_ssize_t>(written));
 }
 
+// Each docstring begins with the signature that inspect.signature reads.
 PyMethodDef blanker_methods[] = {
     {"feed", blanker_feed, METH_O,
-     "feed(data: bytes) -> bytes\n\nBlanks the next chunk of the text and returns what is ready: "
-     "all of it, but for a\nfinal \"/\", held until the next byte shows whether it opens a "
-     "comment.\nRaises ValueError at a NUL byte, naming its offset in the text, and for a\ntext "
-     "that begins with a UTF-16 byte-order mark."},
+     "feed($self, data, /)\n--\n\nBlanks the next chunk of the text, bytes, and returns what is "
+     "ready: all of\nit, but for a final byte or two that the next bytes tell how to write (a "
+     "\"/\"\nthat may open a comment), held until then.\n\nAt a NUL byte the text ends: feed "
+     "returns what the command line writes for\nthe text before it, and the next call, feed or "
+     "finish, raises BlankError\nwith the byte's offset in the text. A text that begins with a "
+     "UTF-16 mark\nraises BlankError at once, and each feed after it until finish."},
     {"finish", blanker_finish, METH_NOARGS,
-     "finish() -> bytes\n\nEnds the text: returns what is still held, and makes the Blanker ready "
-     "for\na new text."},
+     "finish($self, /)\n--\n\nEnds the text: returns what is still held, and makes the Blanker "
+     "ready for a\nnew text. Raises BlankError where the text held a NUL byte."},
     {nullptr, nullptr, 0, nullptr},
 };
 
 const char blanker_doc[] =
-    "Blanker(keep=\"code,strings\", language=\"c\")\n\nBlanks a text of any size in chunks, in "
-    "flat memory: feed each chunk, then\nfinish. keep and language are as blank() takes them.";
+    "Blanker(keep='code,strings', language='c')\n--\n\nBlanks a text of any size in chunks, in "
+    "flat memory: feed each chunk, then\nfinish. keep and language are as blank() takes them. "
+    "A Blanker is fed by one\nthread at a time; a call while another thread's feed runs raises "
+    "RuntimeError.";
 
 PyType_Slot blanker_slots[] = {
     {Py_tp_doc, const_cast<char *>(blanker_doc)},
@@ -509,19 +551,21 @@ PyType_Spec blanker_spec = {"cblank.Blanker", sizeof(blanker_object), 0, Py_TPFL
 PyMethodDef module_methods[] = {
     {"blank", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(blank)),
      METH_VARARGS | METH_KEYWORDS,
-     "blank(text, keep=\"code,strings\", language=\"c\")\n\nBlanks a whole text of the language "
-     "named, one of cblank.languages, keeping\nthe kinds of text in keep and writing each other "
-     "character as a space, but for "
-     "control\ncharacters, which are kept. The kinds are code, comments and strings (what\nstands "
-     "between a literal's quotes); keep is a comma-separated str of them, or\nan iterable of "
-     "them.\n\nbytes give bytes, as the command line cblank99 writes them. A str gives a str\nof "
-     "the same length, each character blanked one space, so that every index,\nline and column "
-     "stays.\n\nRaises ValueError for an unknown kind, a NUL byte (naming its offset), or bytes\n"
-     "that begin with a UTF-16 byte-order mark; TypeError for any other type."},
+     "blank($module, /, text, keep='code,strings', language='c')\n--\n\nBlanks a whole text of "
+     "the language named, one of cblank.languages, keeping\nthe kinds of text in keep and "
+     "writing each other character as a space, but for control\ncharacters, which are kept. "
+     "The kinds are code, comments and strings (what\nstands between a literal's quotes); keep "
+     "is a comma-separated str of them, or\nan iterable of them.\n\nbytes give bytes, as the "
+     "command line cblank99 writes them. A str gives a str\nof the same length, each character "
+     "blanked one space, so that every index,\nline and column stays.\n\nRaises BlankError (a "
+     "ValueError) for a NUL byte or bytes that begin with a\nUTF-16 byte-order mark, its offset "
+     "the NUL byte's (in characters for a str);\nValueError for an unknown kind or language; "
+     "TypeError for any other type."},
     {"language_of", language_of, METH_O,
-     "language_of(path)\n\nThe language of a file by its name, as cblank99 chooses it: the one "
-     "whose suffix\nends the name's last part, matched without regard to ASCII case; \"c\" "
-     "where none\ndoes. path is a str or an os.PathLike; the file need not exist."},
+     "language_of($module, path, /)\n--\n\nThe language of a file by its name, as cblank99 "
+     "chooses it: the one whose suffix\nends the name's last part, matched without regard to "
+     "ASCII case; \"c\" where none\ndoes. path is a str or an os.PathLike; the file need not "
+     "exist."},
     {nullptr, nullptr, 0, nullptr},
 };
 
@@ -544,6 +588,15 @@ PyModuleDef module = {
 PyMODINIT_FUNC PyInit__cblank() {
   PyObject *const m = PyModule_Create(&module);
   if (m == nullptr) return nullptr;
+  blank_error = PyErr_NewExceptionWithDoc(
+      "cblank.BlankError",
+      "A text that is not read to its end: a NUL byte, or a UTF-16 mark at its start.\n\n"
+      "offset is the NUL byte's offset in the text (in characters for a str), or 0.",
+      PyExc_ValueError, nullptr);
+  if (blank_error == nullptr || PyModule_AddObjectRef(m, "BlankError", blank_error) < 0) {
+    Py_DECREF(m);
+    return nullptr;
+  }
   PyObject *const type = PyType_FromSpec(&blanker_spec);
   if (type == nullptr || PyModule_AddObject(m, "Blanker", type) < 0) {
     Py_XDECREF(type);

@@ -16,8 +16,17 @@ keeps some kinds of text, code, comments and strings (what stands between a
 literal's quotes), and writes every other character as a space, but for
 control characters, which are kept. language names one of
 cblank.languages ("c" by default); language_of() gives a file's by its name.
-"""
-from ._cblank import Blanker, blank, language_of, languages
+A NUL byte ends a text, and raises BlankError, whose offset names it:
 
-__all__ = ["Blanker", "blank", "language_of", "languages"]
+    >>> b = cblank.Blanker()
+    >>> b.feed(b"a /* x */ b"), b.feed(b" c\\0d")
+    (b'a         b', b' c')
+    >>> b.finish()
+    Traceback (most recent call last):
+      ...
+    cblank.BlankError: a NUL byte at offset 13; the rest was not read
+"""
+from ._cblank import BlankError, Blanker, blank, language_of, languages
+
+__all__ = ["BlankError", "Blanker", "blank", "language_of", "languages"]
 __version__ = "2.6.0"

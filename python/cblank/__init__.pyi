@@ -1,19 +1,27 @@
 import os
 from typing import Iterable, Tuple, Union, overload
 
-__all__ = ["Blanker", "blank", "language_of", "languages"]
+__all__ = ["BlankError", "Blanker", "blank", "language_of", "languages"]
 __version__: str
 languages: Tuple[str, ...]
 
 _Keep = Union[str, Iterable[str]]
 
+class BlankError(ValueError):
+    """A NUL byte ended the text, or it began with a UTF-16 mark."""
+
+    offset: int
+    """The NUL byte's offset in the text (in characters for a str), or 0 for a UTF-16 mark."""
+
 @overload
 def blank(text: bytes, keep: _Keep = "code,strings", language: str = "c") -> bytes: ...
 @overload
 def blank(text: str, keep: _Keep = "code,strings", language: str = "c") -> str: ...
-def language_of(path: Union[str, "os.PathLike[str]"]) -> str: ...
+def language_of(path: Union[str, "os.PathLike[str]"], /) -> str: ...
 
 class Blanker:
     def __init__(self, keep: _Keep = "code,strings", language: str = "c") -> None: ...
-    def feed(self, data: bytes, /) -> bytes: ...
-    def finish(self) -> bytes: ...
+    def feed(self, data: bytes, /) -> bytes:
+        """The blanked chunk; at a NUL byte, what comes before it, and the next call raises BlankError."""
+    def finish(self) -> bytes:
+        """What is still held; raises BlankError where the text held a NUL byte."""

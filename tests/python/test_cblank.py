@@ -1,9 +1,12 @@
 """The Python module against the command line: the same bytes for every
 view, a str's offsets in code points, every error, chunks of any size, and
-threads. CBLANK99 names the command line to compare with (or cblank99 on
-PATH); the module is whichever `import cblank` finds."""
+threads. CBLANK99 names the command line to compare with; without it, the
+first of build/release/cblank99 and build/test/cblank99 in this tree, then
+cblank99 on PATH. The module is whichever `import cblank` finds."""
 import doctest
+import inspect
 import os
+import pydoc
 import random
 import shutil
 import subprocess
@@ -21,9 +24,12 @@ VIEWS = ["code,strings", "comments", "code", "strings", "comments,strings", "cod
 
 
 def command_line():
-    program = os.environ.get("CBLANK99") or shutil.which("cblank99")
+    tree = Path(__file__).resolve().parents[2]
+    built = [tree / "build" / preset / "cblank99" for preset in ("release", "test")]
+    program = os.environ.get("CBLANK99") or next((str(p) for p in built if p.exists()), None) \
+        or shutil.which("cblank99")
     if not program:
-        pytest.fail("no cblank99 to compare with: set CBLANK99")
+        pytest.fail("no cblank99 to compare with: build it, or set CBLANK99")
     return program
 
 
@@ -103,7 +109,9 @@ def test_str_keeps_its_offsets_in_code_points(text, expected):
 def test_str_gives_the_bytes_characters_where_they_are_kept(random_texts):
     # Where a character's bytes come out as they went in, the character is
     # kept; where they were blanked, it is one space.
-    words = ["é", "日本", "😀", "\ud800", "/*", "*/", "//", '"', "'", "\n", "x", " "]
+    # With a character at each end of each UTF-8 length.
+    words = ["é", "日本", "😀", "\ud800", "/*", "*/", "//", '"', "'", "\n", "x", " ", "\x7f",
+             "\x80", "\u07ff", "\u0800", "\uffff", "\U00010000", "\U0010ffff"]
     rng = random.Random(3)
     for _ in range(300):
         text = "".join(rng.choice(words) for _ in range(rng.randrange(40)))
@@ -153,13 +161,43 @@ def test_any_other_type_is_a_type_error(text):
 
 @pytest.mark.parametrize("text,offset", [
     (b"\0", 0), (b"ab\0c", 2), (b"a/\0*b*/", 2), ("\0", 0), ("é日\0x", 2), ("😀/*😀*/\0", 6),
+    ("\u07ff\u0800\uffff\U00010000\0", 4),
 ])
-def test_a_nul_byte_is_a_value_error_naming_its_offset(text, offset):
-    with pytest.raises(ValueError, match=f"a NUL byte at offset {offset};"):
+def test_a_nul_byte_is_a_blank_error_naming_its_offset(text, offset):
+    with pytest.raises(cblank.BlankError, match=f"a NUL byte at offset {offset};") as raised:
         cblank.blank(text)
+    assert raised.value.offset == offset and isinstance(raised.value, ValueError)
     if isinstance(text, bytes):
         result = run_command_line([], text)
         assert f"a NUL byte at offset {offset};".encode() in result.stderr
+
+
+def test_a_blanker_gives_the_text_before_a_nul_byte_and_then_raises():
+    b = cblank.Blanker()
+    assert b.feed(b"a /* x */ b") == b"a         b"
+    assert b.feed(b" c\0d") == b" c"
+    with pytest.raises(cblank.BlankError, match="offset 13;") as raised:
+        b.feed(b"more")
+    assert raised.value.offset == 13
+    with pytest.raises(cblank.BlankError, match="offset 13;"):
+        b.finish()  # the text failed, and finish says so; then the Blanker takes a new one
+    assert b.feed(b"a/") == b"a" and b.finish() == b"/"
+
+
+@pytest.mark.parametrize("keep", VIEWS)
+def test_a_nul_byte_at_every_offset_of_a_chunk_keeps_the_bytes_before_it(keep):
+    # What feed returns up to the NUL byte is what the command line writes.
+    base = b"x = '/'; /* c */ a/ \"s\" //d\n/"
+    for cut in range(len(base) + 1):
+        text = base[:cut] + b"\0" + base[cut:]
+        expected = run_command_line([f"--keep={keep}"], text).stdout
+        for first in sorted({0, cut // 2, cut}):
+            b = cblank.Blanker(keep=keep)
+            got = b.feed(text[:first]) + b.feed(text[first:])
+            assert got == expected, (text, first)
+            with pytest.raises(cblank.BlankError) as raised:
+                b.finish()
+            assert raised.value.offset == cut
 
 
 UTF16 = "UTF-16 text, which is not read; save it as UTF-8"
@@ -178,6 +216,30 @@ def test_a_utf16_mark_is_a_value_error_as_the_command_line_words_it(text):
         b.feed(b"more")  # the text stays refused until its end
     assert b.finish() == b""
     assert b.feed(b"a/") == b"a" and b.finish() == b"/"
+
+
+@pytest.mark.parametrize("chunks", [
+    [b"\xff", b"\xfe"], [b"\xff", b"", b"\xfe"], [b"\xfe", b"", b"", b"\xffa"],
+])
+def test_a_utf16_mark_is_seen_across_chunks_and_in_each_new_text(chunks):
+    b = cblank.Blanker()
+    for first_text in [b"ab", b"\0", b"\xff"]:
+        try:
+            b.feed(first_text)
+            b.finish()
+        except cblank.BlankError:
+            pass
+        with pytest.raises(cblank.BlankError, match=UTF16):
+            for chunk in chunks:
+                b.feed(chunk)
+        assert b.finish() == b""
+
+
+def test_a_blanker_never_initialised_is_a_runtime_error():
+    b = cblank.Blanker.__new__(cblank.Blanker)
+    for call in [lambda: b.feed(b"a"), b.finish]:
+        with pytest.raises(RuntimeError, match="__init__ was not called"):
+            call()
 
 
 def feed_in_chunks(blanker, text, sizes):
@@ -215,9 +277,9 @@ def test_blanker_holds_a_final_slash_until_the_next_byte():
     assert b.feed(b"x*/b/") == b"   b"
     assert b.feed(b"x/") == b"/x"
     assert b.finish() == b"/"
+    assert b.feed(b"x\0y") == b"x"
     with pytest.raises(ValueError, match="offset 1;"):
-        b.feed(b"x\0y")
-    assert b.finish() == b""
+        b.finish()
 
 
 def test_threads_give_the_serial_results():
@@ -279,12 +341,15 @@ def test_a_blanker_in_use_by_another_thread_is_refused():
     assert all("in use by another thread" in str(e) for e in errors)
 
 
-def test_a_blanker_is_not_made_anew_while_another_thread_feeds_it():
+@pytest.mark.parametrize("call", ["__init__", "feed", "finish"])
+def test_a_blanker_is_not_used_while_another_thread_feeds_it(call):
     # As above, the switch interval keeps the main thread from running but
     # while the feeding thread has let the GIL go, inside feed().
     b = cblank.Blanker()
     text = b"/* x */" * (1 << 20)
     refused, started, stop = [], threading.Event(), threading.Event()
+    calls = {"__init__": lambda: b.__init__(keep="code"), "feed": lambda: b.feed(b"a"),
+             "finish": b.finish}
 
     def feed():
         started.set()
@@ -300,7 +365,7 @@ def test_a_blanker_is_not_made_anew_while_another_thread_feeds_it():
         thread.start()
         started.wait()
         try:
-            b.__init__(keep="code")
+            calls[call]()
         except RuntimeError as error:
             refused.append(str(error))
         stop.set()
@@ -308,6 +373,14 @@ def test_a_blanker_is_not_made_anew_while_another_thread_feeds_it():
     finally:
         sys.setswitchinterval(interval)
     assert refused == ["the Blanker is in use by another thread"]
+
+
+def test_the_signatures_are_the_real_ones():
+    assert str(inspect.signature(cblank.blank)) == "(text, keep='code,strings', language='c')"
+    assert str(inspect.signature(cblank.Blanker)) == "(keep='code,strings', language='c')"
+    assert str(inspect.signature(cblank.Blanker.feed)) == "(self, data, /)"
+    assert str(inspect.signature(cblank.Blanker.finish)) == "(self, /)"
+    assert "keep='code,strings'" in pydoc.render_doc(cblank.Blanker)
 
 
 def test_the_examples_in_the_docstring():
