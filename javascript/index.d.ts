@@ -1,3 +1,7 @@
+// The package's types. They need no DOM library: the web streams that
+// blankingStream gives are declared below as far as it uses them, and merge
+// with the DOM's or Node's declarations where a program has those.
+
 /** A kind of text that a view keeps. */
 export type Kind = 'code' | 'comments' | 'strings';
 
@@ -8,7 +12,7 @@ export interface Options {
    * "code,strings", or an array of the words. The default is "code,strings",
    * which blanks the comments.
    */
-  keep?: string | readonly Kind[];
+  keep?: string | readonly string[];
   /** The language of the text, one of `languages`; the default is "c". */
   language?: Language;
 }
@@ -39,20 +43,47 @@ export const scan: 'simd128' | 'plain';
  * Blanks a text. A string gives a string of the same length, each blanked
  * character made as many spaces as it has UTF-16 units; a Uint8Array gives
  * a Uint8Array of the same length, the bytes the command line writes.
- * @throws {TypeError | RangeError} for a bad argument, keep or language.
+ * @throws {TypeError} for a bad argument, or an option of another name.
+ * @throws {RangeError} for an unknown kind or language.
  * @throws {BlankError} for a NUL byte, or a UTF-16 mark at the start of bytes.
  */
 export function blank(text: string, options?: Options): string;
 export function blank(text: Uint8Array, options?: Options): Uint8Array;
+export function blank(text: string | Uint8Array, options?: Options): string | Uint8Array;
 
-/** A blanker for a text of any size, fed in chunks of bytes. */
+/**
+ * A blanker for a text of any size, fed in chunks of bytes. Its memory, in
+ * the WebAssembly instance, is freed by `free()` (or `[Symbol.dispose]`,
+ * for `using`, where the engine has it), or else once it is unreachable.
+ */
 export class Blanker {
   constructor(options?: Options);
-  /** Blanks the next chunk; a "/" at its end may be held for the next. */
+  /**
+   * Blanks the next chunk; a byte or two at its end (a "/" that may open a
+   * comment) may be held for the next. At a NUL byte the text ends: this
+   * gives what came before it, and the next call throws a BlankError.
+   */
   feed(chunk: Uint8Array): Uint8Array;
-  /** Ends the text, giving what was held; the Blanker then takes a new text. */
+  /**
+   * Ends the text, giving what was held; the Blanker then takes a new text.
+   * @throws {BlankError} where the text held a NUL byte.
+   */
   finish(): Uint8Array;
+  /** Frees the blanker's memory now; any later call throws. */
+  free(): void;
 }
 
-/** A web TransformStream of bytes that blanks what passes through it. */
+/**
+ * A web TransformStream of bytes that blanks what passes through it. At a
+ * NUL byte it gives what came before, then errors with a BlankError.
+ */
 export function blankingStream(options?: Options): TransformStream<Uint8Array, Uint8Array>;
+
+declare global {
+  interface ReadableStream<R = any> {}
+  interface WritableStream<W = any> {}
+  interface TransformStream<I = any, O = any> {
+    readonly readable: ReadableStream<O>;
+    readonly writable: WritableStream<I>;
+  }
+}

@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import { cblank, command_line_files, command_line_views, header_files, random_inputs, random_sizes, run_command_line, usable, views } from './command_line.mjs';
 
-const { blank } = cblank;
+const { blank, Blanker } = cblank;
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
@@ -161,8 +161,20 @@ test('a bad keep or text is a TypeError or a RangeError', () => {
     [{ keep: 5 }, TypeError],
     [{ keep: [1] }, TypeError],
     ['code', TypeError],
+    // An option of another name is no default view, and names of Object's own are no kinds.
+    [{ kep: 'comments' }, TypeError, /unknown option 'kep'/],
+    [{ keep: 'comments', Language: 'go' }, TypeError, /unknown option 'Language'/],
+    [{ keep: 'toString' }, RangeError],
+    [{ keep: 'constructor' }, RangeError],
+    [{ keep: ['__proto__'] }, RangeError],
+    [{ language: 'toString' }, RangeError],
+    [{ language: 'constructor' }, RangeError],
   ];
-  for (const [options, error] of cases) assert.throws(() => blank('a', options), error, JSON.stringify(options));
+  for (const [options, error, message] of cases) {
+    assert.throws(() => blank('a', options), error, JSON.stringify(options));
+    assert.throws(() => new Blanker(options), error, JSON.stringify(options));
+    if (message) assert.throws(() => blank('a', options), message);
+  }
   for (const text of [5, null, undefined, [1, 2], new Uint16Array(2), {}]) assert.throws(() => blank(text), TypeError);
   assert.equal(blank('a /* b */', { keep: ['comments', 'comments'] }), '  /* b */');
   assert.equal(blank('a /* b */', {}), 'a        ');
@@ -191,6 +203,7 @@ test('a NUL byte is an Error that names its offset', () => {
 test('bytes that begin with a UTF-16 mark are an Error at offset 0', () => {
   for (const mark of [[0xff, 0xfe], [0xfe, 0xff]]) {
     assert.throws(() => blank(new Uint8Array([...mark, 0x2f, 0])), (error) => error.offset === 0 && /UTF-16 text/.test(error.message));
+    assert.throws(() => blank(new Uint8Array(mark)), /UTF-16 text/); // the mark alone
   }
   // A first byte of FF or FE that begins no mark is blanked as any other,
   // and a string's byte-order mark is a character.

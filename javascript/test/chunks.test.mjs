@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { createReadStream, readFileSync } from 'node:fs';
 import { Readable } from 'node:stream';
 import { test } from 'node:test';
-import { cblank, command_line_files, header_files, random_inputs, random_sizes, usable, views } from './command_line.mjs';
+import { cblank, command_line_files, header_files, random_inputs, random_sizes, run_command_line_status, usable, views } from './command_line.mjs';
 
 const { blank, Blanker, blankingStream } = cblank;
 const encoder = new TextEncoder();
@@ -92,13 +92,56 @@ test('blankingStream gives one call\'s bytes', async () => {
   assert.ok(Buffer.concat(out).equals(Buffer.from(expected[files.indexOf(file)])));
 });
 
-test('a NUL byte ends the text, across chunks, until finish', () => {
+test('a NUL byte ends the text: feed gives what came before it, and the next call raises', () => {
   const blanker = new Blanker();
-  assert.deepEqual(blanker.feed(encoder.encode('ab')), encoder.encode('ab'));
-  assert.throws(() => blanker.feed(encoder.encode('c\0d')), (error) => error.offset === 3);
-  assert.throws(() => blanker.feed(encoder.encode('e')), (error) => error.offset === 3);
-  assert.deepEqual(blanker.finish(), new Uint8Array(0));
+  assert.deepEqual(blanker.feed(encoder.encode('a /* x */ b')), encoder.encode('a         b'));
+  assert.deepEqual(blanker.feed(encoder.encode(' c\0d')), encoder.encode(' c'));
+  assert.throws(() => blanker.feed(encoder.encode('e')), (error) => error.offset === 13 && /offset 13;/.test(error.message));
+  // The text failed, and finish says so; the Blanker then takes a new one.
+  assert.throws(() => blanker.finish(), (error) => error.offset === 13);
   assert.deepEqual(fed(blanker, encoder.encode('x/*y*/'), [3]), encoder.encode('x     '));
+  assert.deepEqual(blanker.feed(encoder.encode('a/\0')), encoder.encode('a/'));
+  assert.throws(() => blanker.finish(), (error) => error.offset === 2);
+});
+
+test('a NUL byte at every offset of a chunk keeps the command line\'s bytes before it', () => {
+  const base = encoder.encode('x = \'/\'; /* c */ a/ "s" //d\n/');
+  for (const keep of views)
+    for (let cut = 0; cut <= base.length; ++cut) {
+      const text = new Uint8Array([...base.subarray(0, cut), 0, ...base.subarray(cut)]);
+      const expected = run_command_line_status([`--keep=${keep}`], text);
+      for (const first of new Set([0, cut >> 1, cut])) {
+        const blanker = new Blanker({ keep });
+        const got = Buffer.concat([blanker.feed(text.subarray(0, first)), blanker.feed(text.subarray(first))]);
+        assert.deepEqual(new Uint8Array(got), expected, `keep ${keep}, NUL at ${cut}, cut at ${first}`);
+        assert.throws(() => blanker.finish(), (error) => error.offset === cut);
+      }
+    }
+});
+
+test('blankingStream gives the bytes before a NUL byte, then errors', async () => {
+  for (const chunks of [['a /* x */ b', ' c\0d', 'e'], ['a /* x */ b', ' c\0d']]) {
+    const reader = new ReadableStream({
+      start(controller) {
+        for (const chunk of chunks) controller.enqueue(encoder.encode(chunk));
+        controller.close();
+      },
+    })
+      .pipeThrough(blankingStream())
+      .getReader();
+    const got = [];
+    await assert.rejects(async () => {
+      for (;;) {
+        // A slow reader: the stream meets its end, and its error, before the
+        // bytes before the NUL byte are read.
+        await new Promise((resolve) => setTimeout(resolve, 10));
+        const { done, value } = await reader.read();
+        if (done) break;
+        got.push(value);
+      }
+    }, (error) => error.offset === 13);
+    assert.equal(Buffer.concat(got).toString(), 'a         b c');
+  }
 });
 
 test('a UTF-16 mark split between chunks is refused until finish', () => {
@@ -110,6 +153,49 @@ test('a UTF-16 mark split between chunks is refused until finish', () => {
   // A held FF that begins no mark is text, and so is one that ends it.
   assert.deepEqual(fed(blanker, new Uint8Array([0xff, 0x2f, 0x2a, 0x2a, 0x2f]), [1]), new Uint8Array([0xff, 32, 32, 32, 32]));
   assert.deepEqual(fed(blanker, new Uint8Array([0xfe]), []), new Uint8Array([0xfe]));
+});
+
+test('a UTF-16 mark is seen across empty chunks, and in each new text', () => {
+  const blanker = new Blanker();
+  for (const first_text of [[0x61, 0x62], [0], [0xff]])
+    for (const chunks of [[[0xff], [0xfe]], [[0xff], [], [0xfe]], [[0xfe], [], [], [0xff, 0x61]]]) {
+      try {
+        blanker.feed(new Uint8Array(first_text));
+        blanker.finish();
+      } catch {}
+      assert.throws(() => chunks.forEach((chunk) => blanker.feed(new Uint8Array(chunk))), /UTF-16/, `after ${first_text}`);
+      assert.deepEqual(blanker.finish(), new Uint8Array(0));
+    }
+});
+
+test('held bytes fill the output\'s room, and nothing is written past it', () => {
+  // Two quotes inside a triple-quoted string, held until the next byte shows
+  // they do not close it: a chunk of one byte gives three.
+  for (const keep of ['code', 'strings']) {
+    const blanker = new Blanker({ keep, language: 'python' });
+    const text = encoder.encode("'''a''x''");
+    const outs = [blanker.feed(text.subarray(0, 6)), blanker.feed(text.subarray(6, 7))];
+    assert.equal(outs[1].length, 3, keep);
+    outs.push(blanker.feed(text.subarray(7)), blanker.finish());
+    assert.deepEqual(new Uint8Array(Buffer.concat(outs)), blank(text, { keep, language: 'python' }));
+  }
+});
+
+test('free() frees a Blanker at once, and a freed one is refused', () => {
+  const blanker = new Blanker();
+  assert.deepEqual(blanker.feed(encoder.encode('a/')), encoder.encode('a'));
+  blanker.free();
+  blanker.free(); // twice is no fault
+  assert.throws(() => blanker.feed(encoder.encode('x')), /was freed/);
+  assert.throws(() => blanker.finish(), /was freed/);
+  if (typeof Symbol.dispose === 'symbol') assert.equal(Blanker.prototype[Symbol.dispose], Blanker.prototype.free);
+  // Many made and freed in one turn, without yielding to the finalizer.
+  const text = new Uint8Array(1 << 16).fill(0x61);
+  for (let i = 0; i < 2000; ++i) {
+    const b = new Blanker({ keep: views[i % views.length] });
+    assert.equal(b.feed(text).length, text.length);
+    b.free();
+  }
 });
 
 test('a bad chunk or keep is a TypeError or a RangeError', () => {

@@ -1,14 +1,16 @@
 // What the package's tests compare with: cblank99, the command line, on the
 // same bytes; and the package under test, as the build made it.
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-export const cblank = await import(
-  process.env.CBLANK_PACKAGE ? pathToFileURL(process.env.CBLANK_PACKAGE).href : '../index.js'
-);
+// The package's folder, as the build made it; cblank is what Node's import
+// of it gives.
+export const package_folder = process.env.CBLANK_PACKAGE;
+if (!package_folder) throw new Error('no package to test: set CBLANK_PACKAGE to its folder');
+export const cblank = await import(pathToFileURL(join(package_folder, 'index.mjs')).href);
 
 export const views = [
   'code,strings',
@@ -28,6 +30,11 @@ function command_line() {
 
 export function run_command_line(args, input = new Uint8Array(0)) {
   return new Uint8Array(execFileSync(command_line(), args, { input, maxBuffer: 1 << 30 }));
+}
+
+// What the command line writes, whatever its status: for a text it refuses.
+export function run_command_line_status(args, input) {
+  return new Uint8Array(spawnSync(command_line(), args, { input, maxBuffer: 1 << 30 }).stdout);
 }
 
 // Each text blanked by the command line in `keep`'s view, all in one run,

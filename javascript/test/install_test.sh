@@ -22,6 +22,21 @@ cmp from_string expected
 # console.log adds a line feed of its own.
 printf '\n' >> expected
 cmp shown expected
+# From CommonJS, in a folder as npm init makes it ("type": "commonjs"), by
+# require() and by import(); and the README's example for CommonJS, as
+# written.
+mkdir commonjs
+(cd commonjs && npm init -y > /dev/null && grep -q '"type": "commonjs"' package.json &&
+  npm install --offline --no-audit --no-fund --silent "../$(basename "$tarball")")
+awk '/^```cjs$/ { inside = 1; next } /^```$/ { if (inside) exit } inside' "$readme" > commonjs/example.js
+grep -q "require('cblank')" commonjs/example.js
+(cd commonjs && node example.js) | cmp - shown
+(cd commonjs && node -e 'const {blank} = require("cblank"); console.log(blank("a /* b */"))') > required
+printf 'a        \n' | cmp - required
+# One instance for both: a Blanker that require() gives is the one import gives.
+(cd commonjs && node -e '
+  const cblank = require("cblank");
+  import("cblank").then((esm) => { if (esm.Blanker !== cblank.Blanker) process.exit(1); });')
 # Every view of a text of random bytes, the same in every run: no NUL, and
 # a first byte that begins no UTF-16 mark.
 LC_ALL=C awk 'BEGIN { srand(1); printf "x"; for (i = 0; i < 200000; i++) printf "%c", 1 + int(rand() * 255) }' > random.c
