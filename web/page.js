@@ -1,14 +1,17 @@
 // The page: the text of the input pane, blanked in the chosen view, beside
-// it; both with line numbers. Files dropped or opened are read here.
+// it; both with line numbers, scrolling together. Files dropped or opened
+// are read here; nothing leaves the page.
 import { blank, languageOf, languages, scan } from './cblank/index.js';
 
-const input = document.getElementById('input');
-const output = document.getElementById('output');
-const view = document.getElementById('view');
-const language = document.getElementById('language');
+const $ = (id) => document.getElementById(id);
+const input = $('input');
+const output = $('output');
+const view = $('view');
+const language = $('language');
 for (const name of languages) language.add(new Option(name, name, name === 'c', name === 'c'));
-const status = document.getElementById('status');
+const status = $('status');
 const decoder = new TextDecoder();
+const encoder = new TextEncoder();
 
 function numbers(text) {
   let lines = 1;
@@ -16,47 +19,149 @@ function numbers(text) {
   return Array.from({ length: lines }, (_, i) => i + 1).join('\n');
 }
 
-// A file's own text: a text area makes every CR LF of its value a line
-// feed, so a file's CRs would be lost in it.
-let file_text = null;
+// A file's own bytes and name, while the input shows it: a text area makes
+// every CR LF of its value a line feed, so a file's CRs would be lost in it.
+let file = null;
 
-function show() {
-  const text = file_text ?? input.value;
-  document.getElementById('input-lines').textContent = numbers(text);
-  // The text area as tall as its text, so that it scrolls with its numbers.
-  input.style.height = 'auto';
-  input.style.height = `${input.scrollHeight}px`;
-  try {
-    output.textContent = blank(text, { keep: view.value, language: language.value });
-    status.textContent = '';
-  } catch (error) {
-    output.textContent = '';
-    status.textContent = error.message;
+const options = () => ({ keep: view.value, language: language.value });
+const message = (error) => error.message.replace(/^cblank: /, '');
+
+// The blanked text, with each run of blanked characters in a <mark>. A
+// blanked space is a space still; one between two blanked characters of a
+// line is marked with them.
+function marked(text, out) {
+  const fragment = document.createDocumentFragment();
+  const blanked = (i) => out[i] !== text[i];
+  const gap = (c) => c === ' ' || c === '\t';
+  let from = 0;
+  let marking = false;
+  const close = (to) => {
+    if (to <= from) return;
+    const run = document.createTextNode(out.slice(from, to));
+    if (marking) fragment.appendChild(document.createElement('mark')).appendChild(run);
+    else fragment.appendChild(run);
+    from = to;
+  };
+  for (let i = 0; i < out.length; ) {
+    if (blanked(i) !== marking) {
+      close(i);
+      marking = !marking;
+    }
+    if (marking) {
+      // A run of kept spaces within the blanked run stays marked.
+      let end = i + 1;
+      while (end < out.length && !blanked(end) && gap(out[end])) ++end;
+      i = end < out.length && blanked(end) ? end : i + 1;
+    } else ++i;
   }
-  document.getElementById('output-lines').textContent = numbers(output.textContent);
-  document.getElementById('output-title').textContent = `Blanked: ${view.selectedOptions[0].text}`;
+  close(out.length);
+  return fragment;
 }
 
-async function open(file) {
-  const bytes = new Uint8Array(await file.arrayBuffer());
-  if (bytes.includes(0)) {
-    status.textContent = `${file.name}: a NUL byte at offset ${bytes.indexOf(0)}; it is no text`;
+function fit_input() {
+  // The text area as tall and as wide as its text, so that its pane
+  // scrolls it, with its numbers, as the output's pane scrolls the output.
+  input.style.height = '0';
+  input.style.width = '0';
+  input.style.height = `${input.scrollHeight}px`;
+  input.style.width = `${input.scrollWidth}px`;
+}
+
+function show_error(text) {
+  output.textContent = '';
+  $('output-lines').textContent = '';
+  status.textContent = text;
+}
+
+function show() {
+  const text = file?.text ?? input.value;
+  $('input-lines').textContent = numbers(text);
+  $('input-title').textContent = file ? `Input: ${file.name}` : 'Input';
+  $('output-title').textContent = `Blanked: ${view.selectedOptions[0].text}`;
+  fit_input();
+  let out;
+  try {
+    out = blank(text, options());
+  } catch (error) {
+    show_error(error.message);
     return;
   }
-  file_text = decoder.decode(bytes);
-  input.value = file_text;
+  status.textContent = '';
+  if ($('mark').checked) output.replaceChildren(marked(text, out));
+  else output.textContent = out;
+  $('output-lines').textContent = numbers(out);
+}
+
+async function open(chosen) {
+  const bytes = new Uint8Array(await chosen.arrayBuffer());
+  try {
+    // A NUL byte, or a UTF-16 mark, refuses the file as cblank99 does.
+    blank(bytes, options());
+  } catch (error) {
+    file = null;
+    input.value = '';
+    $('input-lines').textContent = '';
+    $('input-title').textContent = `Input: ${chosen.name}`;
+    fit_input();
+    show_error(`${chosen.name}: ${message(error)}`);
+    return;
+  }
+  file = { name: chosen.name, bytes, text: decoder.decode(bytes) };
+  input.value = file.text;
   // The language of its name, as cblank99 would read it.
-  language.value = languageOf(file.name);
+  language.value = languageOf(chosen.name);
   show();
 }
 
+// The output as a file: the bytes cblank99 writes, for a file's own bytes
+// or for the UTF-8 of a pasted text, named after the file.
+function download() {
+  let bytes;
+  try {
+    bytes = blank(file?.bytes ?? encoder.encode(input.value), options());
+  } catch (error) {
+    show_error(message(error));
+    return;
+  }
+  const dot = file ? file.name.lastIndexOf('.') : -1;
+  const name = !file ? 'blanked.txt' : dot > 0 ? `${file.name.slice(0, dot)}.blanked${file.name.slice(dot)}` : `${file.name}.blanked`;
+  const link = document.createElement('a');
+  link.download = name;
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+async function copy() {
+  const button = $('copy');
+  try {
+    await navigator.clipboard.writeText(output.textContent);
+    button.textContent = 'Copied';
+  } catch {
+    button.textContent = 'Copy failed';
+  }
+  setTimeout(() => (button.textContent = 'Copy'), 1500);
+}
+
+// The two panes scroll together, down and across, so that each line of the
+// input stands beside its line of the output.
+const panes = [$('input-pane'), $('output-pane')];
+for (const [pane, other] of [panes, [...panes].reverse()])
+  pane.addEventListener('scroll', () => {
+    if (other.scrollTop !== pane.scrollTop) other.scrollTop = pane.scrollTop;
+    if (other.scrollLeft !== pane.scrollLeft) other.scrollLeft = pane.scrollLeft;
+  });
+
 input.addEventListener('input', () => {
-  file_text = null;
+  file = null;
   show();
 });
 view.addEventListener('change', show);
 language.addEventListener('change', show);
-document.getElementById('file').addEventListener('change', (event) => {
+$('mark').addEventListener('change', show);
+$('copy').addEventListener('click', copy);
+$('download').addEventListener('click', download);
+$('file').addEventListener('change', (event) => {
   if (event.target.files.length > 0) open(event.target.files[0]);
 });
 document.addEventListener('dragover', (event) => {
@@ -69,6 +174,6 @@ document.addEventListener('drop', (event) => {
   document.body.classList.remove('dragging');
   if (event.dataTransfer.files.length > 0) open(event.dataTransfer.files[0]);
 });
-document.getElementById('scan').textContent = scan;
+$('scan').textContent = scan;
 show();
 document.body.dataset.ready = 'true';

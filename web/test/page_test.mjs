@@ -1,7 +1,10 @@
 // The page in a real browser: headless Chromium, driven over its DevTools
 // pipe, loads the page from python3 -m http.server, pastes a text, chooses
 // each view, and reads back what the page shows, which must be the command
-// line's; then it takes a screenshot.
+// line's; it marks what was blanked, copies and downloads it, refuses what
+// cblank99 refuses, and keeps its panes side by side on long lines and long
+// files, scrolling together. It takes a screenshot of the sample, and of
+// each long file beside it (SCREENSHOT_long_line.png, _long_file.png).
 //   node page_test.mjs WEB-FOLDER CBLANK99 CHROMIUM SCREENSHOT.png
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
@@ -39,7 +42,11 @@ const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run'
   '--window-size=1400,900'];
 // Chromium will not start as root with its sandbox.
 if (process.getuid?.() === 0) flags.push('--no-sandbox');
-const browser = spawn(chromium, [...flags, 'about:blank'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
+// In a process group of its own, so that its helpers end with it.
+const browser = spawn(chromium, [...flags, 'about:blank'], {
+  stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'], detached: true,
+});
+const browser_exited = new Promise((resolve) => browser.once('exit', resolve));
 
 // The DevTools protocol: JSON messages, each ended by a NUL byte, written
 // to the browser's fd 3 and read from its fd 4.
@@ -134,9 +141,84 @@ try {
   await evaluate(`(() => { const l = document.getElementById('language'); l.value = 'c';
     l.dispatchEvent(new Event('change')); })()`);
 
-  // The sample again, in the default view, for the screenshot.
+  // The sample again, in the default view.
   await evaluate(`(() => { const i = document.getElementById('input'); i.value = ${JSON.stringify(text)};
     i.dispatchEvent(new Event('input')); })()`);
+
+  // What was blanked is marked, and only that: the marked text is spaces.
+  const marks = await evaluate(`[...document.querySelectorAll('#output mark')].map((m) => m.textContent)`);
+  assert.ok(marks.length > 5, 'the blanked comments are marked');
+  assert.ok(marks.every((m) => /^[ \t]+$/.test(m)), 'only blanked text is marked');
+  await evaluate(`(() => { const m = document.getElementById('mark'); m.checked = false;
+    m.dispatchEvent(new Event('change')); })()`);
+  assert.equal(await evaluate(`document.querySelectorAll('#output mark').length`), 0);
+  assert.equal(await evaluate("document.getElementById('output').textContent"),
+    execFileSync(cblank99, [], { input: text }).toString());
+  await evaluate(`(() => { const m = document.getElementById('mark'); m.checked = true;
+    m.dispatchEvent(new Event('change')); })()`);
+
+  // Copy gives the output's text; Download its bytes, named after the file.
+  await evaluate(`(() => {
+    window.copied = null; window.downloads = [];
+    Object.defineProperty(navigator, 'clipboard', { value: { writeText: async (t) => { window.copied = t; } } });
+    HTMLAnchorElement.prototype.click = function () { window.downloads.push({ name: this.download, href: this.href }); };
+  })()`);
+  await evaluate("document.getElementById('copy').click()");
+  await until("window.copied !== null");
+  assert.equal(await evaluate('window.copied'), execFileSync(cblank99, [], { input: text }).toString());
+  const dropped = Buffer.from('int a; /* \u00e9 */\r\nchar *s = "//";\r\n');
+  await evaluate(`(() => { const d = new DataTransfer();
+    d.items.add(new File([new Uint8Array(${JSON.stringify([...dropped])})], 'main.c'));
+    document.dispatchEvent(new DragEvent('drop', { dataTransfer: d, bubbles: true })); })()`);
+  await until("document.getElementById('input-title').textContent === 'Input: main.c'");
+  await evaluate("document.getElementById('download').click()");
+  const download = await evaluate(`(async () => { const d = window.downloads[0];
+    return { name: d.name, bytes: [...new Uint8Array(await (await fetch(d.href)).arrayBuffer())] }; })()`);
+  assert.equal(download.name, 'main.blanked.c');
+  assert.deepEqual(Buffer.from(download.bytes), execFileSync(cblank99, [], { input: dropped }));
+
+  // A file the command line refuses is named with cblank99's words, and
+  // neither pane goes on showing the file before it.
+  for (const [name, bytes, words] of [['wide.c', [0xff, 0xfe, 0x2f, 0, 0x2a, 0], 'UTF-16 text, which is not read'],
+    ['nul.c', [0x61, 0x20, 0, 0x62], 'a NUL byte at offset 2']]) {
+    await evaluate(`(() => { const d = new DataTransfer();
+      d.items.add(new File([new Uint8Array(${JSON.stringify(bytes)})], '${name}'));
+      document.dispatchEvent(new DragEvent('drop', { dataTransfer: d, bubbles: true })); })()`);
+    await until(`document.getElementById('status').textContent.startsWith('${name}: ${words}')`);
+    assert.equal(await evaluate("document.getElementById('input').value + document.getElementById('output').textContent"), '');
+  }
+
+  // Real files: a line of 5,000 characters, and 20,000 lines. The panes
+  // stay within the window, side by side, and scroll together.
+  const long_line = `{"a": [${Array.from({ length: 700 }, (_, i) => `${i} /*${i}*/`).join(',')}]}\n`.slice(0, 5000) + '\n';
+  const long_file = Array.from({ length: 20000 }, (_, i) => `int v${i} = ${i}; /* line ${i + 1} */`).join('\n') + '\n';
+  for (const [name, body, left, top] of [['long_line.json', long_line, 3000, 0], ['long_file.c', long_file, 0, 200000]]) {
+    await evaluate(`(() => { const d = new DataTransfer(); d.items.add(new File([${JSON.stringify(body)}], '${name}'));
+      document.dispatchEvent(new DragEvent('drop', { dataTransfer: d, bubbles: true })); })()`);
+    await until(`document.getElementById('input-title').textContent === 'Input: ${name}'`);
+    assert.equal(await evaluate("document.getElementById('output').textContent"),
+      execFileSync(cblank99, [], { input: body }).toString(), name);
+    const layout = await evaluate(`(() => {
+      const [a, b] = [...document.querySelectorAll('.scroller')].map((p) => p.getBoundingClientRect());
+      return { a: [a.left, a.right, a.top], b: [b.left, b.right, b.top], width: innerWidth,
+        page: document.documentElement.scrollWidth }; })()`);
+    assert.ok(layout.a[1] < layout.b[0] && layout.a[2] === layout.b[2], `${name}: side by side: ${JSON.stringify(layout)}`);
+    assert.ok(layout.b[1] <= layout.width && layout.page <= layout.width, `${name}: within the window: ${JSON.stringify(layout)}`);
+    assert.ok(layout.a[1] - layout.a[0] > layout.width / 3, `${name}: neither pane a sliver: ${JSON.stringify(layout)}`);
+    await evaluate(`(() => { const p = document.getElementById('input-pane'); p.scrollLeft = ${left}; p.scrollTop = ${top}; })()`);
+    await until(`(() => { const [a, b] = [...document.querySelectorAll('.scroller')];
+      return (a.scrollLeft > 0 || a.scrollTop > 0) && a.scrollLeft === b.scrollLeft && a.scrollTop === b.scrollTop; })()`);
+    // And back, from the output's pane.
+    await evaluate(`(() => { const p = document.getElementById('output-pane'); p.scrollLeft = ${left >> 1}; p.scrollTop = ${top >> 1}; })()`);
+    await until(`(() => { const [a, b] = [...document.querySelectorAll('.scroller')];
+      return a.scrollLeft === ${left >> 1} && a.scrollTop === b.scrollTop && b.scrollTop === ${top >> 1}; })()`);
+    const { data: shot } = await send('Page.captureScreenshot', { format: 'png' }, session);
+    writeFileSync(screenshot.replace(/\.png$/, `_${name.replace(/\..*/, '')}.png`), Buffer.from(shot, 'base64'));
+  }
+
+  // The sample once more, for the page's own screenshot.
+  await evaluate(`(() => { const i = document.getElementById('input'); i.value = ${JSON.stringify(text)};
+    i.dispatchEvent(new Event('input')); i.scrollIntoView(); })()`);
   const { data } = await send('Page.captureScreenshot', { format: 'png' }, session);
   writeFileSync(screenshot, Buffer.from(data, 'base64'));
   console.log(`the page shows the command line's views; screenshot in ${screenshot}`);
@@ -145,9 +227,15 @@ try {
   try {
     await Promise.race([send('Browser.close'), new Promise((resolve) => setTimeout(resolve, 3000))]);
   } catch {}
-  const exited = new Promise((resolve) => browser.once('exit', resolve));
-  browser.kill();
-  await Promise.race([exited, new Promise((resolve) => setTimeout(resolve, 5000))]);
+  // The profile is removed once the browser and its helpers have gone: a
+  // helper still writing there makes the removal fail (ENOTEMPTY).
+  try {
+    process.kill(-browser.pid, 'SIGTERM');
+  } catch {}
+  await Promise.race([browser_exited, new Promise((resolve) => setTimeout(resolve, 10000))]);
+  try {
+    process.kill(-browser.pid, 'SIGKILL');
+  } catch {}
   server.kill();
-  rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+  rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 200 });
 }
