@@ -15,9 +15,15 @@ as here). A file that cannot be blanked (a NUL byte, UTF-16 text) is named on
 standard error and not written, and the exit status is then 1.
 
 Each file is read as the language of its name (cblank.language_of: Go for
-.go, CSS for .css, and so on; C for the rest). From Python, blank_records()
-takes (name, text) records, bytes or str, and gives them back blanked, in
-order, each in the language of its name.
+.go, Python for .py, and so on; C for the rest). It prints how many files it
+blanked, and how fast. Run it with the Python that has the cblank module
+(the virtual environment pip installed it into).
+
+From Python, blank_records(client, records, keep) takes (name, text)
+records, bytes or str, and returns a list of (name, blanked, error) in the
+records' order: blanked is the text blanked in the language of its name (of
+the text's type), and error None; or blanked None and error the reason,
+where the text could not be blanked.
 """
 import argparse
 import sys
@@ -26,7 +32,8 @@ from pathlib import Path
 
 import cblank
 
-SUFFIXES = ".c,.h,.cc,.cpp,.cxx,.hh,.hpp,.hxx,.inl,.json,.jsonc,.go,.css,.json5,.proto"
+SUFFIXES = (".c,.h,.cc,.cpp,.cxx,.hh,.hpp,.hxx,.inl,.json,.jsonc,.go,.css,.json5,.proto,.py,.pyi,.js,.mjs,.cjs,"
+            ".jsx,.ts,.mts,.cts,.tsx")
 
 
 def blank_batch(batch, keep):
@@ -85,7 +92,8 @@ def blank_tree(client, source, output, keep="code,strings", suffixes=SUFFIXES, b
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("source", type=Path)
     parser.add_argument("output", type=Path)
     parser.add_argument("--keep", default="code,strings", help="the kinds kept (code,strings)")
@@ -93,7 +101,13 @@ def main():
     parser.add_argument("--scheduler", help="the address of a running cluster's scheduler")
     parser.add_argument("--suffixes", default=SUFFIXES, help=f"the files taken ({SUFFIXES})")
     args = parser.parse_args()
-    cblank.Blanker(keep=args.keep)  # a bad --keep is a usage error here, not in every worker
+    try:
+        cblank.Blanker(keep=args.keep)  # a bad --keep is a usage error here, not in every worker
+    except (ValueError, TypeError) as error:
+        parser.error(f"--keep: {error}")
+    if not args.source.is_dir():
+        print(f"dask_blank.py: {args.source}: no such folder", file=sys.stderr)
+        return 1
 
     from distributed import Client, LocalCluster
 
