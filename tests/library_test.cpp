@@ -261,4 +261,38 @@ TEST(library, scan_is_the_widest_the_processor_and_build_have) {
   EXPECT_EQ(new_blanker(default_kinds)->scan, library_scan());
 }
 
+#if defined(CBLANK_VECTOR_SCANS) && !defined(_WIN32)
+// The field above names a scan; this shows that its loop runs it. As for
+// the programs' read loop: the vector scans load a row a block at a time,
+// by aligned loads, the plain scan a character at a time. So a table moved
+// one character off its blocks reads as ever through the plain loop, and
+// faults through the SSE2 loop, whose loads, without AVX, take only
+// aligned addresses.
+TEST(library, the_sse2_loop_runs_the_sse2_scan) {
+  if (!scan_runs_here(scan_path::sse2)) GTEST_SKIP() << "this processor has no SSE2";
+  alignas(row_block) static char shifted[1 + 2 * row_block];
+  std::memcpy(shifted + 1, "/|1 .|0", 8);
+  std::memcpy(shifted + 1 + row_block, ".{1", 4);
+  static const char *const held[] = {"", ""};
+  const auto blanked = [](scan_path scan) {
+    cblank b = {{reinterpret_cast<const char(*)[row_block]>(shifted + 1), held},
+                {},
+                nullptr,
+                0,
+                0,
+                -1,
+                false};
+    use_scan(&b, scan);
+    char out[3 + CBLANK_HELD_MAX];
+    std::size_t written = cblank_feed(&b, "a/b", 3, out);
+    written += cblank_finish(&b, out + written);
+    return std::string(out, written);
+  };
+  EXPECT_EQ(blanked(scan_path::plain), "a/ ");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH((void)blanked(scan_path::sse2), "")
+      << "the library's SSE2 loop did not run the SSE2 scan";
+}
+#endif
+
 } // namespace
