@@ -2,8 +2,19 @@
 # compiled in, so that it needs no libcblank installed. The rest of the
 # package is described in pyproject.toml.
 import glob
+import sys
 
 from setuptools import Extension, setup
+
+# setuptools before 70 builds a wheel with the wheel package, and without it
+# says only "invalid command 'bdist_wheel'".
+if {"bdist_wheel", "dist_info"} & set(sys.argv):
+    try:
+        import wheel  # noqa: F401
+    except ImportError:
+        sys.exit("cblank: building the module needs the wheel package, which this Python lacks: "
+                 "apt-get install python3-wheel, and make the virtual environment with "
+                 "--system-site-packages (or pip install wheel), then install again")
 
 setup(
     ext_modules=[

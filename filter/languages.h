@@ -28,7 +28,7 @@ inline constexpr const char javascript_limits[] =
 inline constexpr language languages[] = {
     {"c", ".c .h .cc .cpp .cxx .hpp .hh .hxx .json .jsonc", nullptr, 10, view_tables,
      "C++ raw strings `R\"(...)\"` are read as ordinary strings; a digit separator `1'000` "
-     "opens a character constant; more in [What they do not do](#what-they-do-not-do)."},
+     "opens a character constant; more in [What they do not do](limits.md)."},
     {"go", ".go", nullptr, 10, go_views,
      "None known: Go's own scanner agrees on every file of Go 1.19's tree."},
     {"css", ".css", nullptr, 9, css_views, "A `/*` inside an unquoted `url(...)` opens a comment."},

@@ -47,8 +47,9 @@ enum {
 typedef struct cblank cblank;
 
 /* A blanker for `language` that keeps the kinds in `keep`, 1 to 7.
- * language: "c" (C99, C++ and JSON with comments), "go", "css", "json5" or
- * "protobuf", as cblank_languages lists them; NULL means "c".
+ * language: "c" (C99, C++ and JSON with comments), "go", "css", "json5",
+ * "protobuf", "python", "javascript" or "typescript", as cblank_languages
+ * lists them; NULL means "c".
  * Returns NULL with errno EINVAL for an unknown language or keep, or
  * ENOMEM when there is no memory for it. */
 CBLANK_API cblank *cblank_new(const char *language, unsigned keep);

@@ -593,7 +593,10 @@ PyMODINIT_FUNC PyInit__cblank() {
       "A text that is not read to its end: a NUL byte, or a UTF-16 mark at its start.\n\n"
       "offset is the NUL byte's offset in the text (in characters for a str), or 0.",
       PyExc_ValueError, nullptr);
-  if (blank_error == nullptr || PyModule_AddObjectRef(m, "BlankError", blank_error) < 0) {
+  // The module's reference, beside the one this file keeps.
+  Py_XINCREF(blank_error);
+  if (blank_error == nullptr || PyModule_AddObject(m, "BlankError", blank_error) < 0) {
+    Py_XDECREF(blank_error);
     Py_DECREF(m);
     return nullptr;
   }

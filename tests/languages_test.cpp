@@ -346,10 +346,23 @@ std::string read_text(const std::string &path) {
   return text.str();
 }
 
-// The README's table of languages is the program's: a row for each, with
-// its name, its suffixes and its limits, and no other.
-TEST(languages, the_readme_table_is_the_table_of_languages) {
+// The number of rows that begin as a language's in the table of `page`
+// that holds the row of c; 0 where there is none.
+std::size_t language_rows(const std::string &page) {
+  std::size_t at = page.find("\n| `c` |");
+  std::size_t rows = 0;
+  for (; at != std::string::npos && page.compare(at, 2, "\n|") == 0; at = page.find('\n', at + 1))
+    rows += page.compare(at, 4, "\n| `") == 0;
+  return rows;
+}
+
+// The tables of languages of the languages' page and of the README are the
+// program's: a row for each, with its name and its suffixes (and, on the
+// page, its limits), and no other.
+TEST(languages, the_tables_of_the_documents_are_the_table_of_languages) {
+  const std::string page = read_text(CBLANK_LANGUAGES_PAGE);
   const std::string readme = read_text(CBLANK_README);
+  ASSERT_FALSE(page.empty()) << CBLANK_LANGUAGES_PAGE;
   ASSERT_FALSE(readme.empty()) << CBLANK_README;
   for (const language &l : languages) {
     std::string row = std::string("| `") + l.name + "` |";
@@ -359,18 +372,12 @@ TEST(languages, the_readme_table_is_the_table_of_languages) {
       suffix += length;
       while (*suffix == ' ') ++suffix;
     }
-    row += std::string(" | ") + l.limits + " |\n";
-    EXPECT_NE(readme.find("\n" + row), std::string::npos) << "no row in the README:\n" << row;
+    const std::string full = row + " | " + l.limits + " |\n";
+    EXPECT_NE(page.find("\n" + full), std::string::npos) << "no row in the languages' page:\n" << full;
+    EXPECT_NE(readme.find("\n" + row + " |\n"), std::string::npos) << "no row in the README:\n" << row;
   }
-  // The rows of its table, from the heading to the first line that is no row.
-  std::size_t at = readme.find("\n## Languages\n");
-  ASSERT_NE(at, std::string::npos) << "no heading \"## Languages\"";
-  at = readme.find("\n|", at);
-  std::size_t rows = 0;
-  for (; at != std::string::npos && readme.compare(at, 2, "\n|") == 0;
-       at = readme.find('\n', at + 1))
-    rows += readme.compare(at, 4, "\n| `") == 0;
-  EXPECT_EQ(rows, language_count) << "rows of the README that begin as a language's";
+  EXPECT_EQ(language_rows(page), language_count) << "rows of the page that begin as a language's";
+  EXPECT_EQ(language_rows(readme), language_count) << "rows of the README that begin as a language's";
 }
 
 // cblank99 reads a file as the language of its name, standard input as c,

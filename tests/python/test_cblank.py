@@ -3,11 +3,13 @@ view, a str's offsets in code points, every error, chunks of any size, and
 threads. CBLANK99 names the command line to compare with; without it, the
 first of build/release/cblank99 and build/test/cblank99 in this tree, then
 cblank99 on PATH. The module is whichever `import cblank` finds."""
+import ast
 import doctest
 import inspect
 import os
 import pydoc
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -440,3 +442,31 @@ def test_the_language_is_c_unless_named():
 ])
 def test_language_of_names_a_files_language_by_its_suffix(path, language):
     assert cblank.language_of(path) == language
+
+
+@pytest.mark.parametrize("page", ["README.md", "docs/python.md", "python/README.md"])
+def test_the_examples_of_the_documents_run_and_show_what_they_give(page, tmp_path, monkeypatch):
+    # Each block of Python runs as written, in a folder with the sample; each
+    # line whose comment is a literal gives that literal.
+    tree = Path(__file__).resolve().parents[2]
+    text = (tree / page).read_text(encoding="utf-8")
+    blocks = re.findall(r"```python\n(.*?)```", text, flags=re.S)
+    assert blocks, page
+    (tmp_path / "examples").mkdir()
+    shutil.copy(tree / "examples" / "sample.c", tmp_path / "examples")
+    monkeypatch.chdir(tmp_path)
+    shown = 0
+    for block in blocks:
+        scope = {}
+        exec(block, scope)
+        for line in block.splitlines():
+            found = re.match(r"(.*\))\s+# (.*)$", line)
+            if not found:
+                continue
+            try:
+                literal = ast.literal_eval(found[2])
+            except (ValueError, SyntaxError):
+                continue  # a comment in words
+            assert eval(found[1], scope) == literal, line
+            shown += 1
+    assert shown > 0, page

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Runs the README's examples of the languages as they stand: for each file
-# named, the file it shows, each command on it, and what each prints, line
-# for line.
-#   readme_languages_test.sh README.md DIR-OF-CBLANK99 FILE...
+# Runs a page's examples as they stand: for each file named, the file it
+# shows ("$ cat FILE"), each command of cblank or cblank99 on it, and what
+# each prints, line for line.
+#   page_examples_test.sh PAGE.md DIR-OF-PROGRAMS FILE...
 set -eu
 readme=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 PATH=$(cd "$2" && pwd):$PATH
@@ -14,17 +14,17 @@ for file in "$@"; do
   cd "$work/$file.d"
   # The example: from "$ cat FILE" to the end of its fenced block.
   awk -v shown="\$ cat $file" '$0 == shown { on = 1 } on && /^```/ { exit } on' "$readme" > example
-  [ -s example ] || { echo "no example of $file in the README"; exit 1; }
+  [ -s example ] || { echo "no example of $file in $readme"; exit 1; }
   # The file, as cat shows it; then each command and what it printed.
   awk 'NR > 1 && /^\$ / { exit } NR > 1' example > "$file"
-  awk '/^\$ cblank99/ { n++; print substr($0, 3) > ("command" n); next }
+  awk '/^\$ cblank/ { n++; print substr($0, 3) > ("command" n); next }
        n { print > ("expected" n) }' example
   [ -e command2 ] || { echo "the example of $file runs fewer than two commands"; exit 1; }
   for command in command*; do
     n=${command#command}
     sh "$command" > "got$n"
     if ! cmp -s "got$n" "expected$n"; then
-      echo "$(cat "$command") prints:"; cat "got$n"; echo "where the README shows:"; cat "expected$n"
+      echo "$(cat "$command") prints:"; cat "got$n"; echo "where the page shows:"; cat "expected$n"
       exit 1
     fi
   done

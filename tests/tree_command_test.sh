@@ -1,9 +1,9 @@
 #!/bin/sh
-# Runs the README's tree command, as it stands, over a tree made here, and
+# Runs the tree command of a page, as it stands, over a tree made here, and
 # checks that each output has its input's length and line count, and that a
 # file cblank99 cannot blank whole is named on standard error and fails the
 # run.
-#   readme_tree_test.sh README.md DIR-OF-CBLANK99
+#   tree_command_test.sh PAGE.md DIR-OF-CBLANK99
 set -eu
 readme=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 PATH=$(cd "$2" && pwd):$PATH
