@@ -454,7 +454,7 @@ PyObject *blanker_feed(PyObject *self, PyObject *data) {
   }
   // Room for the held first byte, the chunk, and what a NUL byte's finish
   // writes of what the blanker held.
-  PyObject *out = PyBytes_FromStringAndSize(nullptr, size + 1 + 2 * CBLANK_HELD_MAX);
+  PyObject *out = PyBytes_FromStringAndSize(nullptr, size + 1 + 2 * Py_ssize_t{CBLANK_HELD_MAX});
   if (out == nullptr) return nullptr;
   char *const to = PyBytes_AS_STRING(out);
   std::size_t written = 0;

@@ -1,0 +1,109 @@
+"""Python's and JavaScript's tables beside each language's own blankers;
+written to bench/languages.md."""
+import json
+import shutil
+import statistics
+import subprocess
+import time
+from pathlib import Path
+
+from . import common
+from .common import *  # noqa: F401,F403 (the shared folders and helpers)
+
+def language_files(size, roots, suffixes):
+    """Files of a language from Debian's trees, in a fixed order, until they
+    hold `size` bytes; none with a NUL byte."""
+    files, total = [], 0
+    for path in sorted(p for root in roots for p in Path(root).rglob('*') if p.suffix in suffixes):
+        if total >= size:
+            break
+        try:
+            data = path.read_bytes()
+        except OSError:
+            continue
+        if not path.is_file() or b'\0' in data:
+            continue
+        files.append(path)
+        total += len(data)
+    return files
+
+
+def languages_part(rounds, smoke):
+    """Python's and JavaScript's tables: cblank99 and cblank's bindings beside
+    the peers of each language, over the same files; writes bench/languages.md."""
+    if not PACKAGE.exists():
+        run('cmake', '--preset', 'wasm', stdout=subprocess.DEVNULL)
+        run('cmake', '--build', '--preset', 'wasm', stdout=subprocess.DEVNULL)
+    shutil.copy(BENCH / 'javascript_bench.mjs', WORK / 'javascript_bench.mjs')
+    size = (256 << 10) if smoke else (8 << 20)
+    limit = 60 if smoke else 300
+    corpora = {
+        'python': language_files(size, ['/usr/lib/python3.11'], {'.py'}),
+        'javascript': language_files(size, ['/usr/share/nodejs'], {'.js'}),
+    }
+    rows, counts = [], {}
+    for language, files in corpora.items():
+        listing = WORK / f'{language}-files.txt'
+        listing.write_text('\n'.join(map(str, files)) + '\n')
+        mb = sum(f.stat().st_size for f in files) / 1e6
+        stream = WORK / f'input-{language}'
+        stream.write_bytes(b''.join(f.read_bytes() for f in files))
+        cli = [str(BUILD / 'cblank99'), f'--language={language}', *map(str, files)]
+        times = []
+        for _ in range(rounds):
+            start = time.perf_counter()
+            subprocess.run(cli, stdout=subprocess.DEVNULL, check=True)
+            times.append(time.perf_counter() - start)
+        rows.append((language, 'cblank99, the command line', statistics.median(times), mb, 0))
+        counts[language] = instructions_per_byte(['cblank99', f'--language={language}'], stream)
+        if language == 'python':
+            for tool, label, taken in (('cblank', 'cblank.blank, bytes', rounds),
+                                       ('tokenize', 'Python tokenize', min(rounds, 3)),
+                                       ('pygments', "Pygments' Python lexer", 1)):
+                out = subprocess.run([PYTHON, str(BENCH / 'language_blankers.py'), tool, language,
+                                      str(listing), str(taken)], env=python_env(), check=True,
+                                     capture_output=True, text=True).stdout.split()
+                rows.append((language, label, float(out[0]), mb, int(out[1])))
+        else:
+            for tool, label in (('cblank, javascript', 'cblank npm blank, bytes'),
+                                ('typescript scanner', "TypeScript's scanner"),
+                                ('strip-comments', 'strip-comments'), ('decomment', 'decomment')):
+                try:
+                    done = subprocess.run(['node', str(WORK / 'javascript_bench.mjs'), tool,
+                                           str(listing), str(rounds if tool.startswith('cblank') else 1),
+                                           str(WORK / 'javascript-out'), str(PACKAGE)],
+                                          capture_output=True, text=True, check=True, timeout=limit)
+                except subprocess.TimeoutExpired:
+                    rows.append((language, label, None, mb, None))
+                    continue
+                report = json.loads(done.stdout)
+                rows.append((language, label, report['seconds'], mb, report['failed']))
+        stream.unlink()
+    lines = ['# Python and JavaScript', '',
+             f'`bench/run{" --smoke" if smoke else ""} --languages`, {time.strftime("%Y-%m-%d")}, '
+             f'{machine()}; median of {rounds} round{"s" if rounds > 1 else ""} for cblank, of at most '
+             '3 for tokenize and of 1 for the other peers; every command on one processor.', '',
+             'The files of each language that Debian ships (Python\'s standard library, the '
+             'JavaScript below `/usr/share/nodejs`), each read into memory and blanked a file at a '
+             'time as each tool\'s users would: cblank\'s default view in the language, and each '
+             'peer blanking the comments its lexer or scanner finds. The command line reads the '
+             'files itself, start included. "failed" counts the files a tool threw on.', '',
+             '| language | blanker | time, s | MB/s | its time over cblank\'s binding | failed |',
+             '|---|---|---:|---:|---:|---:|']
+    for language in corpora:
+        ours = next(t for lang, tool, t, _, _ in rows
+                    if lang == language and tool.startswith(('cblank.', 'cblank npm')))
+        for lang, tool, seconds, mb, failed in rows:
+            if lang == language and seconds is None:
+                lines.append(f'| {language} | {tool} | not done in {limit} s | | | |')
+            elif lang == language:
+                lines.append(f'| {language} | {tool} | {seconds:.3f} | {mb / seconds:.1f} | '
+                             f'{seconds / ours:.1f} | {failed} |')
+    lines += ['', 'Instructions a byte of cblank99 on the same files as one stream, from '
+              '`valgrind --tool=callgrind`:', '', '| language | instructions a byte |', '|---|---:|']
+    lines += [f'| {language} | {count:.1f} |' for language, count in counts.items()]
+    lines.append('')
+    return '\n'.join(lines)
+
+
+# Report ------------------------------------------------------------------
