@@ -1,7 +1,7 @@
 // libFuzzer target: the library on every view of Python's and JavaScript's
 // tables, the ones the notation's second edition reads, its input cut into
 // chunks that the input's first bytes choose, judged by each language's
-// scanner model.
+// scanner model: by the rows' compiled form, and by the rows read as text.
 #include "cblank.h"
 #include "scanner_models.h"
 
@@ -14,8 +14,8 @@
 namespace {
 
 std::string blank_in_chunks(const char *language, unsigned kinds, std::string_view text,
-                            const std::vector<std::size_t> &sizes) {
-  cblank *const b = cblank_new(language, kinds);
+                            const std::vector<std::size_t> &sizes, unsigned engine) {
+  cblank *const b = cblank_new(language, kinds | engine);
   std::string output;
   std::size_t at = 0;
   for (std::size_t i = 0; at < text.size(); ++i) {
@@ -49,7 +49,7 @@ constexpr model views_of[] = {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   std::vector<std::size_t> sizes;
   const std::size_t head = size < 4 ? 0 : 4;
-  for (std::size_t i = 0; i < head; ++i) sizes.push_back(1 + data[i] % 16);
+  for (std::size_t i = 0; i < head; ++i) sizes.push_back(1 + data[i] % 80);
   const std::string_view input(reinterpret_cast<const char *>(data) + head, size - head);
   const struct {
     const char *name;
@@ -58,11 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   for (const auto &language : languages)
     for (unsigned kinds = 1; kinds <= 7; ++kinds) {
       const std::string expected = language.views[kinds](input).output;
-      if (blank_in_chunks(language.name, kinds, input, sizes) != expected) {
-        std::fprintf(stderr, "the library, %s, kinds %u: not the model's bytes\n", language.name,
-                     kinds);
-        __builtin_trap();
-      }
+      for (const unsigned engine : {0u, CBLANK_INTERPRETER})
+        if (blank_in_chunks(language.name, kinds, input, sizes, engine) != expected) {
+          std::fprintf(stderr, "the library, %s, kinds %u, %s: not the model's bytes\n",
+                       language.name, kinds, engine == 0 ? "compiled" : "interpreted");
+          __builtin_trap();
+        }
     }
   return 0;
 }

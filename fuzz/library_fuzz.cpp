@@ -1,6 +1,7 @@
 // libFuzzer target: the library on every view, its input cut into chunks
 // that the input's first bytes choose, judged by the view's model and by
-// the bytes of one call.
+// the bytes of one call; by the rows' compiled form, and by the rows read as
+// text, which must agree.
 #include "blank_properties.h"
 #include "cblank.h"
 #include "test_views.h"
@@ -13,8 +14,9 @@
 namespace {
 
 std::string blank_in_chunks(unsigned kinds, const std::string &text,
-                            const std::vector<std::size_t> &sizes, long long &nul) {
-  cblank *const b = cblank_new("c", kinds);
+                            const std::vector<std::size_t> &sizes, long long &nul,
+                            unsigned engine = 0) {
+  cblank *const b = cblank_new("c", kinds | engine);
   std::string output;
   std::size_t at = 0;
   for (std::size_t i = 0; at < text.size(); ++i) {
@@ -38,10 +40,11 @@ std::string blank_in_chunks(unsigned kinds, const std::string &text,
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  // The first four bytes, if there are so many, give the chunk sizes in turn.
+  // The first four bytes, if there are so many, give the chunk sizes in turn,
+  // some past a vector's width.
   std::vector<std::size_t> sizes;
   const std::size_t head = size < 4 ? 0 : 4;
-  for (std::size_t i = 0; i < head; ++i) sizes.push_back(1 + data[i] % 16);
+  for (std::size_t i = 0; i < head; ++i) sizes.push_back(1 + data[i] % 80);
   const std::string input(reinterpret_cast<const char *>(data) + head, size - head);
   for (const test_view &view : test_views) {
     long long whole_nul, chunked_nul;
@@ -54,6 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       fail(view.name, "the NUL byte's offset differs from the model's");
     if (blank_in_chunks(view.kinds, input, sizes, chunked_nul) != whole || chunked_nul != whole_nul)
       fail(view.name, "in chunks, not the bytes of one call");
+    long long read_nul;
+    if (blank_in_chunks(view.kinds, input, sizes, read_nul, CBLANK_INTERPRETER) != whole ||
+        read_nul != whole_nul)
+      fail(view.name, "the rows read as text, not the bytes of their compiled form");
   }
   return 0;
 }

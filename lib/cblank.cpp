@@ -1,6 +1,7 @@
 // The C interface: cblank99's tables, run by the interpreter over memory.
 #include "blanker.h"
 
+#include "compiled_runs.h"
 #include "languages.h"
 #include "state_move.h"
 #include "vector_scans.h"
@@ -8,6 +9,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -51,7 +53,76 @@ run_loop_avx2(cblank &b, const unsigned char *in, std::size_t size, char *out) {
 }
 #endif
 
+// The compiled form over `size` bytes of `in`, writing to `out`, from the
+// state where the last feed left it, up to a NUL byte: a state's run a
+// vector at a time (`width` bytes; none where it is 0), every other byte by
+// its step.
+using run_function = std::size_t (*)(const compiled_state &, const unsigned char *, std::size_t,
+                                     char *);
+std::size_t no_run(const compiled_state &, const unsigned char *, std::size_t, char *) {
+  return 0;
+}
+
+template <run_function run, std::size_t width>
+std::size_t compiled_loop(cblank &b, const unsigned char *const in, const std::size_t size,
+                          char *const out) {
+  const compiled_state *const states = b.compiled->state;
+  const compiled_state *cs = &states[b.state];
+  char *at = out;
+  std::size_t i = 0;
+  while (i < size) {
+    if (width > 0 && cs->run != run_kind::none && size - i >= width) {
+      const std::size_t taken = run(*cs, in + i, size - i, at);
+      i += taken;
+      at += taken;
+      if (i == size) break;
+    }
+    const std::uint32_t step = cs->steps[in[i]];
+    if (step == compiled_nul) [[unlikely]] {
+      b.nul_offset = b.read + static_cast<long long>(i);
+      break;
+    }
+    // The bytes it writes, and no more: the room after the last may be none.
+    const int count = step_count(step);
+    at[0] = static_cast<char>(step & 0xFF);
+    if (count > 1) [[unlikely]] {
+      at[1] = static_cast<char>(step >> 8 & 0xFF);
+      if (count > 2) at[2] = static_cast<char>(step >> 16 & 0xFF);
+    }
+    at += count;
+    cs = &states[step_next(step)];
+    ++i;
+  }
+  b.state = static_cast<int>(cs - states);
+  b.read += static_cast<long long>(i);
+  return static_cast<std::size_t>(at - out);
+}
+
+#ifdef CBLANK_VECTOR_SCANS
+[[gnu::target(CBLANK_AVX2)]] std::size_t compiled_loop_avx2(cblank &b, const unsigned char *in,
+                                                            std::size_t size, char *out) {
+  return compiled_loop<run_avx2, 32>(b, in, size, out);
+}
+#endif
+
 using loop = std::size_t (*)(cblank &, const unsigned char *, std::size_t, char *);
+
+loop compiled_loop_of(scan_path scan) {
+  switch (scan) {
+#ifdef CBLANK_VECTOR_SCANS
+  case scan_path::avx2:
+    return compiled_loop_avx2;
+  case scan_path::sse2:
+    return compiled_loop<run_sse2, 16>;
+#endif
+#ifdef __wasm_simd128__
+  case scan_path::simd128:
+    return compiled_loop<run_simd128, 16>;
+#endif
+  default:
+    return compiled_loop<no_run, 0>;
+  }
+}
 
 loop loop_of(scan_path scan) {
   switch (scan) {
@@ -95,7 +166,27 @@ scan_path library_scan() {
 
 void use_scan(cblank *b, scan_path scan) {
   b->scan = scan;
-  b->run = loop_of(scan);
+  b->run = b->compiled != nullptr ? compiled_loop_of(scan) : loop_of(scan);
+}
+
+const compiled_table *compiled_form(const language &l, unsigned keep) {
+  // Each form is made once, by whichever thread asks first; one that loses
+  // the race to store its own frees it and takes the winner's.
+  static std::atomic<const compiled_table *> forms[language_count][every_kind + 1];
+  std::atomic<const compiled_table *> &slot = forms[&l - languages][keep];
+  const compiled_table *form = slot.load(std::memory_order_acquire);
+  if (form != nullptr) return form;
+  auto *made = static_cast<compiled_table *>(std::malloc(sizeof(compiled_table)));
+  if (made == nullptr) return nullptr;
+  if (!compile_table(l.views[keep], l.states, *made)) {
+    std::free(made);
+    return nullptr;
+  }
+  if (!slot.compare_exchange_strong(form, made, std::memory_order_acq_rel)) {
+    std::free(made);
+    return form;
+  }
+  return made;
 }
 
 extern "C" {
@@ -103,16 +194,20 @@ extern "C" {
 cblank *cblank_new(const char *name, unsigned keep) {
   if (name == nullptr) name = "c";
   const language *const found = language_named(name);
+  const bool interpret = (keep & CBLANK_INTERPRETER) != 0;
+  keep &= ~CBLANK_INTERPRETER;
   if (found == nullptr || keep < 1 || keep > every_kind) {
     errno = EINVAL;
     return nullptr;
   }
-  auto *b = static_cast<cblank *>(std::malloc(sizeof(cblank)));
+  const compiled_table *const compiled = interpret ? nullptr : compiled_form(*found, keep);
+  auto *b = static_cast<cblank *>(interpret || compiled != nullptr ? std::malloc(sizeof(cblank))
+                                                                   : nullptr);
   if (b == nullptr) {
     errno = ENOMEM;
     return nullptr;
   }
-  *b = {found->views[keep], {}, nullptr, 0, 0, -1, false};
+  *b = {found->views[keep], compiled, {}, nullptr, 0, 0, -1, false};
   use_scan(b, library_scan());
   return b;
 }

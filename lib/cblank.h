@@ -39,6 +39,11 @@ enum {
   CBLANK_STRINGS = 4   /* what stands between a literal's quotes */
 };
 
+/* Joined with the kinds in cblank_new's keep: the blanker reads its rows as
+ * text for every byte, as the command line does, in place of their compiled
+ * form, which the interpreter made from them; the output is the same. */
+#define CBLANK_INTERPRETER 0x100u
+
 /* The most bytes a blanker holds back from one feed for the next: a "/",
  * until the next byte shows whether it opens a comment, or two quotes in a
  * Python string of three, until the next shows whether they end it. */
@@ -50,6 +55,7 @@ typedef struct cblank cblank;
  * language: "c" (C99, C++ and JSON with comments), "go", "css", "json5",
  * "protobuf", "python", "javascript" or "typescript", as cblank_languages
  * lists them; NULL means "c".
+ * keep may also hold CBLANK_INTERPRETER.
  * Returns NULL with errno EINVAL for an unknown language or keep, or
  * ENOMEM when there is no memory for it. */
 CBLANK_API cblank *cblank_new(const char *language, unsigned keep);

@@ -157,7 +157,9 @@ using blanker_ptr = std::unique_ptr<cblank, decltype(&cblank_free)>;
 std::string feed_in_random_chunks(cblank *b, std::string_view text, std::mt19937_64 &random) {
   std::string output;
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t size = std::min<std::size_t>(1 + random() % 9, text.size() - at);
+    // Short chunks, and long ones that hold a vector's run or more.
+    const std::size_t size =
+        std::min<std::size_t>(1 + random() % (random() % 2 != 0 ? 9 : 200), text.size() - at);
     std::vector<char> out(size + CBLANK_HELD_MAX);
     output.append(out.data(), cblank_feed(b, text.data() + at, size, out.data()));
     at += size;
@@ -171,19 +173,23 @@ TEST_P(language_views, random_inputs_in_chunks_match_the_model_in_the_library) {
   const auto [language, view, scan] = GetParam();
   if (!scan_runs_here(scan))
     GTEST_SKIP() << "this processor or build has no " << scan_name(scan) << " scan";
-  const blanker_ptr b(cblank_new(language->name, view->kinds), cblank_free);
-  ASSERT_NE(b, nullptr);
-  use_scan(b.get(), scan);
-  const std::uint64_t seed = base_seed() + 11, count = random_count(4000);
-  std::mt19937_64 random(seed);
-  for (std::uint64_t n = 0; n < count; ++n) {
-    const std::string input = random_input(seed, n, language->extra);
-    const blanked model = view->model(input);
-    ASSERT_EQ(feed_in_random_chunks(b.get(), input, random), model.output)
-        << replay(seed, n, input);
-    ASSERT_EQ(cblank_nul_offset(b.get()),
-              model.status == 0 ? static_cast<long long>(model.read) : -1)
-        << replay(seed, n, input);
+  // The rows' compiled form, as a blanker runs by default, and the rows read as text.
+  for (const unsigned engine : {0u, CBLANK_INTERPRETER}) {
+    const char *const engine_name = engine == 0 ? "the compiled form" : "the interpreter";
+    const blanker_ptr b(cblank_new(language->name, view->kinds | engine), cblank_free);
+    ASSERT_NE(b, nullptr);
+    use_scan(b.get(), scan);
+    const std::uint64_t seed = base_seed() + 11, count = random_count(4000);
+    std::mt19937_64 random(seed);
+    for (std::uint64_t n = 0; n < count; ++n) {
+      const std::string input = random_input(seed, n, language->extra);
+      const blanked model = view->model(input);
+      ASSERT_EQ(feed_in_random_chunks(b.get(), input, random), model.output)
+          << engine_name << ", " << replay(seed, n, input);
+      ASSERT_EQ(cblank_nul_offset(b.get()),
+                model.status == 0 ? static_cast<long long>(model.read) : -1)
+          << engine_name << ", " << replay(seed, n, input);
+    }
   }
 }
 
@@ -373,11 +379,14 @@ TEST(languages, the_tables_of_the_documents_are_the_table_of_languages) {
       while (*suffix == ' ') ++suffix;
     }
     const std::string full = row + " | " + l.limits + " |\n";
-    EXPECT_NE(page.find("\n" + full), std::string::npos) << "no row in the languages' page:\n" << full;
-    EXPECT_NE(readme.find("\n" + row + " |\n"), std::string::npos) << "no row in the README:\n" << row;
+    EXPECT_NE(page.find("\n" + full), std::string::npos) << "no row in the languages' page:\n"
+                                                         << full;
+    EXPECT_NE(readme.find("\n" + row + " |\n"), std::string::npos) << "no row in the README:\n"
+                                                                   << row;
   }
   EXPECT_EQ(language_rows(page), language_count) << "rows of the page that begin as a language's";
-  EXPECT_EQ(language_rows(readme), language_count) << "rows of the README that begin as a language's";
+  EXPECT_EQ(language_rows(readme), language_count)
+      << "rows of the README that begin as a language's";
 }
 
 // cblank99 reads a file as the language of its name, standard input as c,

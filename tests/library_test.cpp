@@ -26,8 +26,16 @@ namespace {
 
 using blanker_ptr = std::unique_ptr<cblank, decltype(&cblank_free)>;
 
-blanker_ptr new_blanker(unsigned kinds) {
-  blanker_ptr b(cblank_new("c", kinds), cblank_free);
+// The two engines: the rows' compiled form, as a blanker runs by default,
+// and the rows read as text.
+const unsigned engines[] = {0, CBLANK_INTERPRETER};
+
+const char *engine_name(unsigned engine) {
+  return engine == CBLANK_INTERPRETER ? "the interpreter" : "the compiled form";
+}
+
+blanker_ptr new_blanker(unsigned kinds, unsigned engine = 0) {
+  blanker_ptr b(cblank_new("c", kinds | engine), cblank_free);
   if (b == nullptr) throw std::runtime_error("no blanker");
   return b;
 }
@@ -79,14 +87,16 @@ TEST_P(library_view, random_inputs_match_the_model) {
   if (!scan_runs_here(scan))
     GTEST_SKIP() << "this processor or build has no " << scan_name(scan) << " scan";
   const std::uint64_t seed = base_seed() + 3, count = random_count(20000);
-  const blanker_ptr b = new_blanker(view->kinds);
-  use_scan(b.get(), scan);
-  for (std::uint64_t n = 0; n < count; ++n) {
-    const std::string input = random_input(seed, n);
-    // One blanker for every input: each finish makes it new.
-    const std::string wrong =
-        library_disagreement(*view, input, feed_in_chunks(b.get(), input, {}), scan);
-    ASSERT_EQ(wrong, "") << replay(seed, n, input);
+  for (const unsigned engine : engines) {
+    const blanker_ptr b = new_blanker(view->kinds, engine);
+    use_scan(b.get(), scan);
+    for (std::uint64_t n = 0; n < count; ++n) {
+      const std::string input = random_input(seed, n);
+      // One blanker for every input: each finish makes it new.
+      const std::string wrong =
+          library_disagreement(*view, input, feed_in_chunks(b.get(), input, {}), scan);
+      ASSERT_EQ(wrong, "") << engine_name(engine) << ", " << replay(seed, n, input);
+    }
   }
 }
 
@@ -124,11 +134,15 @@ TEST_P(library_chunks, every_split_of_a_short_text_gives_the_bytes_of_one_call) 
   for (const std::string &text : texts) {
     const library_run whole = blank_whole(view.kinds, text);
     ASSERT_EQ(library_disagreement(view, text, whole, library_scan()), "") << escaped(text);
-    const blanker_ptr b = new_blanker(view.kinds);
-    for (unsigned split = 0; split < 1u << (text.size() - 1); ++split) {
-      const library_run run = feed_in_chunks(b.get(), text, split_sizes(text.size(), split));
-      ASSERT_EQ(run.output, whole.output) << escaped(text) << ", split " << split;
-      ASSERT_EQ(run.nul_offset, whole.nul_offset) << escaped(text) << ", split " << split;
+    for (const unsigned engine : engines) {
+      const blanker_ptr b = new_blanker(view.kinds, engine);
+      for (unsigned split = 0; split < 1u << (text.size() - 1); ++split) {
+        const library_run run = feed_in_chunks(b.get(), text, split_sizes(text.size(), split));
+        ASSERT_EQ(run.output, whole.output)
+            << engine_name(engine) << ", " << escaped(text) << ", split " << split;
+        ASSERT_EQ(run.nul_offset, whole.nul_offset)
+            << engine_name(engine) << ", " << escaped(text) << ", split " << split;
+      }
     }
   }
 }
@@ -193,7 +207,9 @@ TEST(library, an_unknown_language_or_keep_is_einval) {
   const struct {
     const char *language;
     unsigned keep;
-  } cases[] = {{"c", 0}, {"c", 8}, {"c", ~0u}, {"C", 5}, {"", 5}, {"cpp", 5}, {"c ", 5}};
+  } cases[] = {{"c", 0},     {"c", 8},       {"c", ~0u}, {"C", 5},
+               {"", 5},      {"cpp", 5},     {"c ", 5},  {"c", CBLANK_INTERPRETER},
+               {"c", 0x205}, {"c", 0x80 | 5}};
   for (const auto &c : cases) {
     errno = 0;
     EXPECT_EQ(cblank_new(c.language, c.keep), nullptr) << c.language << ", " << c.keep;
@@ -276,6 +292,7 @@ TEST(library, the_sse2_loop_runs_the_sse2_scan) {
   static const char *const held[] = {"", ""};
   const auto blanked = [](scan_path scan) {
     cblank b = {{reinterpret_cast<const char(*)[row_block]>(shifted + 1), held},
+                nullptr, // the rows, read as text
                 {},
                 nullptr,
                 0,
