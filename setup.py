@@ -30,7 +30,9 @@ setup(
             + sorted(glob.glob("filter/state_rows_*.cpp"))
             + ["filter/languages.cpp"],
             include_dirs=["lib", "filter"],
-            extra_compile_args=["-std=c++20", "-fvisibility=hidden", "-O2"],
+            # -O3, as CMake's release build: the loops of a str's characters
+            # are then vectors.
+            extra_compile_args=["-std=c++20", "-fvisibility=hidden", "-O3"],
         )
     ]
 )

@@ -56,11 +56,6 @@ struct compiled_state {
   unsigned char stops[run_stops_max];
 };
 
-struct compiled_table {
-  int states;
-  compiled_state state[compiled_states_max];
-};
-
 // What `{` writes for `byte`, as the run of a blanking state writes it.
 constexpr unsigned char blanked_byte(unsigned char byte) {
   return byte < 0x20 ? byte : ' ';
@@ -82,14 +77,14 @@ inline int run_stops(const compiled_state &cs, int state, run_kind kind, unsigne
   return count;
 }
 
-// Fills `form` with the compiled form of the `states` rows of `table`, by
-// the second edition's step; false where a step writes more than a word
-// holds, or the table has more states than a form, which no table here does.
-inline bool compile_table(const state_table &table, int states, compiled_table &form) {
+// Fills `form`, the compiled form of the `states` rows of `table`, a state
+// each, by the second edition's step; false where a step writes more than a
+// word holds, or the table has more states than a word names, which no
+// table here does.
+inline bool compile_table(const state_table &table, int states, compiled_state *form) {
   if (states > compiled_states_max) return false;
-  form.states = states;
   for (int s = 0; s < states; ++s) {
-    compiled_state &cs = form.state[s];
+    compiled_state &cs = form[s];
     cs.steps[0] = compiled_nul;
     for (int byte = 1; byte < 256; ++byte) {
       char written[16];

@@ -30,7 +30,10 @@ function make_blanking(wasm) {
   // The kinds of text a view keeps, as the library numbers them.
   const kinds = { code: 1, comments: 2, strings: 4 };
   const default_keep = kinds.code | kinds.strings;
-  const option_names = ['keep', 'language'];
+  const option_names = ['keep', 'language', 'engine'];
+  // The rows' compiled form, made from them by the interpreter, or the rows
+  // read as text for every byte (CBLANK_INTERPRETER): the same bytes.
+  const engines = { compiled: 0, interpreter: 0x100 };
   const held_max = 2; // the most bytes a blanker holds from one feed for the next (CBLANK_HELD_MAX)
 
   // The languages, as the library lists them: each name, and where the
@@ -53,7 +56,7 @@ function make_blanking(wasm) {
   const languages = Object.freeze([...language_names]);
 
   // A view of a language, as one number: the language's place in the list,
-  // times eight, and the kinds it keeps.
+  // times sixteen, the engine's bit (8) and the kinds it keeps.
   function view_of(options) {
     if (options === undefined) return default_keep;
     if (options === null || typeof options !== 'object')
@@ -66,7 +69,11 @@ function make_blanking(wasm) {
     const place = language_names.indexOf(language);
     if (place < 0)
       throw new RangeError(`cblank: unknown language '${language}'; the languages are ${language_names.join(', ')}`);
-    return place * 8 + keep_of(options.keep);
+    const engine = options.engine ?? 'compiled';
+    if (typeof engine !== 'string') throw new TypeError('cblank: engine must be a string');
+    if (!Object.hasOwn(engines, engine))
+      throw new RangeError(`cblank: unknown engine '${engine}'; the engines are compiled and interpreter`);
+    return place * 16 + (engines[engine] ? 8 : 0) + keep_of(options.keep);
   }
 
   function keep_of(keep) {
@@ -88,7 +95,7 @@ function make_blanking(wasm) {
   }
 
   function new_blanker(view) {
-    const b = wasm.cblank_new(language_at.get(language_names[view >> 3]), view & 7);
+    const b = wasm.cblank_new(language_at.get(language_names[view >> 4]), (view & 7) | (view & 8 ? engines.interpreter : 0));
     if (b === 0) throw new Error('cblank: out of memory in the WebAssembly instance');
     return b;
   }

@@ -15,6 +15,12 @@ export interface Options {
   keep?: string | readonly string[];
   /** The language of the text, one of `languages`; the default is "c". */
   language?: Language;
+  /**
+   * "compiled", the default: the rows' compiled form, which the interpreter
+   * made from them; or "interpreter": the rows read as text for every byte.
+   * Both give the same bytes.
+   */
+  engine?: 'compiled' | 'interpreter';
 }
 
 /**

@@ -13,7 +13,7 @@ struct language;
 
 struct cblank {
   state_table table;
-  const compiled_table *compiled; // the table's compiled form; null where the rows are read
+  const compiled_state *compiled; // the table's compiled form; null where the rows are read
   scan_path scan;                 // the widest vectors it uses, and its loop for them
   std::size_t (*run)(cblank &b, const unsigned char *in, std::size_t size, char *out);
   int state;            // 0 at a text's start
@@ -32,4 +32,4 @@ void use_scan(cblank *b, scan_path scan);
 
 // The compiled form of the table that `language` has for `keep`, made on
 // first use by any thread and kept; null without memory for it.
-const compiled_table *compiled_form(const language &language, unsigned keep);
+const compiled_state *compiled_form(const language &language, unsigned keep);

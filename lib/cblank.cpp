@@ -66,7 +66,7 @@ std::size_t no_run(const compiled_state &, const unsigned char *, std::size_t, c
 template <run_function run, std::size_t width>
 std::size_t compiled_loop(cblank &b, const unsigned char *const in, const std::size_t size,
                           char *const out) {
-  const compiled_state *const states = b.compiled->state;
+  const compiled_state *const states = b.compiled;
   const compiled_state *cs = &states[b.state];
   char *at = out;
   std::size_t i = 0;
@@ -169,16 +169,17 @@ void use_scan(cblank *b, scan_path scan) {
   b->run = b->compiled != nullptr ? compiled_loop_of(scan) : loop_of(scan);
 }
 
-const compiled_table *compiled_form(const language &l, unsigned keep) {
+const compiled_state *compiled_form(const language &l, unsigned keep) {
   // Each form is made once, by whichever thread asks first; one that loses
   // the race to store its own frees it and takes the winner's.
-  static std::atomic<const compiled_table *> forms[language_count][every_kind + 1];
-  std::atomic<const compiled_table *> &slot = forms[&l - languages][keep];
-  const compiled_table *form = slot.load(std::memory_order_acquire);
+  static std::atomic<const compiled_state *> forms[language_count][every_kind + 1];
+  std::atomic<const compiled_state *> &slot = forms[&l - languages][keep];
+  const compiled_state *form = slot.load(std::memory_order_acquire);
   if (form != nullptr) return form;
-  auto *made = static_cast<compiled_table *>(std::malloc(sizeof(compiled_table)));
+  auto *made = static_cast<compiled_state *>(
+      std::malloc(sizeof(compiled_state) * static_cast<std::size_t>(l.states)));
   if (made == nullptr) return nullptr;
-  if (!compile_table(l.views[keep], l.states, *made)) {
+  if (!compile_table(l.views[keep], l.states, made)) {
     std::free(made);
     return nullptr;
   }
@@ -200,7 +201,7 @@ cblank *cblank_new(const char *name, unsigned keep) {
     errno = EINVAL;
     return nullptr;
   }
-  const compiled_table *const compiled = interpret ? nullptr : compiled_form(*found, keep);
+  const compiled_state *const compiled = interpret ? nullptr : compiled_form(*found, keep);
   auto *b = static_cast<cblank *>(interpret || compiled != nullptr ? std::malloc(sizeof(cblank))
                                                                    : nullptr);
   if (b == nullptr) {

@@ -7,6 +7,8 @@
 
 #include "cblank.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -133,6 +135,22 @@ const char *language_of_argument(PyObject *name) {
   return nullptr;
 }
 
+// The flag of the engine that `engine` names: "compiled" (the default, the
+// rows' compiled form) or "interpreter" (the rows read as text); ~0u, with
+// an exception set, for any other.
+unsigned engine_of(PyObject *engine) {
+  if (engine == nullptr) return 0;
+  if (!PyUnicode_Check(engine)) {
+    PyErr_Format(PyExc_TypeError, "engine must be a str, not %.200s", Py_TYPE(engine)->tp_name);
+    return ~0u;
+  }
+  if (PyUnicode_CompareWithASCIIString(engine, "compiled") == 0) return 0;
+  if (PyUnicode_CompareWithASCIIString(engine, "interpreter") == 0) return CBLANK_INTERPRETER;
+  PyErr_Format(PyExc_ValueError, "unknown engine '%U'; the engines are compiled and interpreter",
+               engine);
+  return ~0u;
+}
+
 cblank *new_blanker(const char *language, unsigned kinds) {
   cblank *const b = cblank_new(language, kinds);
   if (b == nullptr) PyErr_NoMemory();
@@ -241,87 +259,99 @@ PyObject *blank_ascii(PyObject *text, const char *language, unsigned kinds) {
   return out;
 }
 
-// The length in UTF-8 of a code point; a lone surrogate takes 3 bytes, as
-// "surrogatepass" writes it.
-int utf8_length(Py_UCS4 c) {
-  return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+// Any other str, in its own form of one, two or four bytes a character:
+// each character read as one byte, itself where it is ASCII and 0x80 for any
+// other (the rows tell no two bytes from 0x80 up apart, and a run of them
+// stays where one leaves it), and written back as itself where that byte
+// came out as it went in, and as the byte written otherwise: a space, or a
+// byte the machine held. So each character blanked is one space, and every
+// offset is in characters, as Python counts them.
+// A region of at least `size` bytes for this thread, grown as a larger
+// text needs it, or null without memory; the larger of 64 KiB and twice the
+// largest str it blanked stays with the thread.
+unsigned char *scratch(std::size_t size) {
+  thread_local struct region {
+    unsigned char *bytes = nullptr;
+    std::size_t size = 0;
+    ~region() { std::free(bytes); }
+  } held;
+  if (size <= held.size) return held.bytes;
+  const std::size_t room = std::max<std::size_t>(size, 1 << 16);
+  auto *const grown = static_cast<unsigned char *>(std::realloc(held.bytes, room));
+  if (grown == nullptr) return nullptr;
+  held.bytes = grown;
+  held.size = room;
+  return grown;
 }
 
-// Each of the `length` characters at `text`, whose UTF-8 is `in`, written to
-// `result` as it stands where its bytes came out of the blanking unchanged,
-// and as one space where they were blanked; a byte below 0x80 is one
-// character, and comes out as it was written.
 template <class unit>
-void map_back(const void *text, Py_ssize_t length, const char *in, const char *blanked,
-              void *result) {
-  const unit *const from = static_cast<const unit *>(text);
-  unit *const to = static_cast<unit *>(result);
-  Py_ssize_t at = 0;
-  for (Py_ssize_t i = 0; i < length; ++i) {
-    const Py_UCS4 c = from[i];
-    if (c < 0x80) {
-      to[i] = static_cast<unsigned char>(blanked[at++]);
-      continue;
-    }
-    const int n = utf8_length(c);
-    to[i] = static_cast<unit>(
-        std::memcmp(blanked + at, in + at, static_cast<std::size_t>(n)) == 0 ? c : ' ');
-    at += n;
-  }
+void stand_in(const unit *__restrict text, std::size_t size, unsigned char *__restrict bytes) {
+  for (std::size_t i = 0; i < size; ++i)
+    bytes[i] = static_cast<unsigned char>(std::min<unit>(text[i], 0x80));
 }
 
-// Any other str: blanked as UTF-8, then each character written as it stands
-// where its bytes came out unchanged, and as one space where they were
-// blanked.
+// Each character of the result, into `result`; returns the largest.
+template <class unit>
+unit written_back(const unit *__restrict text, std::size_t size,
+                  const unsigned char *__restrict bytes, const unsigned char *__restrict blanked,
+                  unit *__restrict result) {
+  unit largest = 0;
+  // As masks, not a branch, so that the compiler makes vectors of it.
+  for (std::size_t i = 0; i < size; ++i) {
+    const auto same = static_cast<unit>(unit{0} - static_cast<unit>(blanked[i] == bytes[i]));
+    const auto c = static_cast<unit>((text[i] & same) | (static_cast<unit>(blanked[i]) & ~same));
+    result[i] = c;
+    largest = std::max(largest, c);
+  }
+  return largest;
+}
+
+// The largest character that a string of the form of `largest` may hold.
+Py_UCS4 form_of(Py_UCS4 largest) {
+  return largest < 0x80 ? 0x7F : largest < 0x100 ? 0xFF : largest < 0x10000 ? 0xFFFF : 0x10FFFF;
+}
+
+template <class unit>
+PyObject *blank_units(PyObject *str, const unit *text, Py_ssize_t length, int kind,
+                      const char *language, unsigned kinds) {
+  const auto size = static_cast<std::size_t>(length);
+  // The stand-in bytes, then the output's room: in this thread's region,
+  // which is kept from one call to the next, so that a text's pages are not
+  // the system's to give anew each time.
+  auto *const bytes = scratch(2 * size + CBLANK_HELD_MAX);
+  cblank *const b = bytes != nullptr ? new_blanker(language, kinds) : nullptr;
+  if (b == nullptr) return bytes == nullptr ? PyErr_NoMemory() : nullptr;
+  stand_in(text, size, bytes);
+  unsigned char *const blanked = bytes + size;
+  long long nul;
+  blank_all(b, reinterpret_cast<const char *>(bytes), length, reinterpret_cast<char *>(blanked),
+            nul);
+  cblank_free(b);
+  if (nul >= 0) return nul_error(nul); // one byte a character: the offset is in characters
+  // Written into a string of the text's own form; where the characters
+  // blanked leave a smaller form, made anew in it, as Python's strings are.
+  PyObject *out = PyUnicode_New(length, PyUnicode_MAX_CHAR_VALUE(str));
+  if (out == nullptr) return nullptr;
+  auto *const result = static_cast<unit *>(PyUnicode_DATA(out));
+  const Py_UCS4 largest = written_back(text, size, bytes, blanked, result);
+  if (form_of(largest) != PyUnicode_MAX_CHAR_VALUE(str)) {
+    PyObject *const smaller = PyUnicode_FromKindAndData(kind, result, length);
+    Py_DECREF(out);
+    out = smaller;
+  }
+  return out;
+}
+
 PyObject *blank_unicode(PyObject *text, const char *language, unsigned kinds) {
   if (PyUnicode_IS_ASCII(text)) return blank_ascii(text, language, kinds);
-  PyObject *const utf8 = PyUnicode_AsEncodedString(text, "utf-8", "surrogatepass");
-  if (utf8 == nullptr) return nullptr;
-  const Py_ssize_t size = PyBytes_GET_SIZE(utf8);
-  const char *const in = PyBytes_AS_STRING(utf8);
-  char *const blanked =
-      static_cast<char *>(PyMem_Malloc(static_cast<std::size_t>(size) + CBLANK_HELD_MAX));
-  cblank *const b = blanked != nullptr ? new_blanker(language, kinds) : nullptr;
-  if (b == nullptr) {
-    PyMem_Free(blanked);
-    Py_DECREF(utf8);
-    return blanked == nullptr ? PyErr_NoMemory() : nullptr;
-  }
-  long long nul;
-  blank_all(b, in, size, blanked, nul);
-  cblank_free(b);
-
   const int kind = PyUnicode_KIND(text);
   const void *const data = PyUnicode_DATA(text);
   const Py_ssize_t length = PyUnicode_GET_LENGTH(text);
-  if (nul >= 0) {
-    // The offset in characters: those that begin before the NUL byte.
-    long long characters = 0;
-    for (long long at = 0; at < nul; ++characters)
-      at += utf8_length(PyUnicode_READ(kind, data, characters));
-    PyMem_Free(blanked);
-    Py_DECREF(utf8);
-    return nul_error(characters);
-  }
-  void *const result =
-      PyMem_Malloc(static_cast<std::size_t>(length) * static_cast<std::size_t>(kind));
-  if (result == nullptr) {
-    PyMem_Free(blanked);
-    Py_DECREF(utf8);
-    return PyErr_NoMemory();
-  }
   if (kind == PyUnicode_1BYTE_KIND)
-    map_back<Py_UCS1>(data, length, in, blanked, result);
-  else if (kind == PyUnicode_2BYTE_KIND)
-    map_back<Py_UCS2>(data, length, in, blanked, result);
-  else
-    map_back<Py_UCS4>(data, length, in, blanked, result);
-  PyMem_Free(blanked);
-  Py_DECREF(utf8);
-  // Made anew, so that the string is in the smallest form its characters take.
-  PyObject *const out = PyUnicode_FromKindAndData(kind, result, length);
-  PyMem_Free(result);
-  return out;
+    return blank_units(text, static_cast<const Py_UCS1 *>(data), length, kind, language, kinds);
+  if (kind == PyUnicode_2BYTE_KIND)
+    return blank_units(text, static_cast<const Py_UCS2 *>(data), length, kind, language, kinds);
+  return blank_units(text, static_cast<const Py_UCS4 *>(data), length, kind, language, kinds);
 }
 
 PyObject *language_of(PyObject * /*module*/, PyObject *path) {
@@ -347,20 +377,24 @@ PyObject *language_of(PyObject * /*module*/, PyObject *path) {
 }
 
 PyObject *blank(PyObject * /*module*/, PyObject *args, PyObject *keywords) {
-  static const char *names[] = {"text", "keep", "language", nullptr};
+  static const char *names[] = {"text", "keep", "language", "engine", nullptr};
   PyObject *text = nullptr;
   PyObject *keep = nullptr;
   PyObject *language_name = nullptr;
-  if (!PyArg_ParseTupleAndKeywords(args, keywords, "O|OO:blank", const_cast<char **>(names), &text,
-                                   &keep, &language_name))
+  PyObject *engine = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, keywords, "O|OO$O:blank", const_cast<char **>(names),
+                                   &text, &keep, &language_name, &engine))
     return nullptr;
   const bool is_bytes = PyBytes_Check(text);
   const bool is_str = PyUnicode_Check(text);
   if (!is_bytes && !is_str)
     return PyErr_Format(PyExc_TypeError, "blank() takes bytes or str, not %.200s",
                         Py_TYPE(text)->tp_name);
-  const unsigned kinds = kinds_of(keep);
+  unsigned kinds = kinds_of(keep);
   if (kinds == 0) return nullptr;
+  const unsigned flag = engine_of(engine);
+  if (flag == ~0u) return nullptr;
+  kinds |= flag;
   const char *const language = language_of_argument(language_name);
   if (language == nullptr) return nullptr;
   return is_bytes ? blank_bytes(text, language, kinds) : blank_unicode(text, language, kinds);
@@ -378,14 +412,18 @@ struct blanker_object {
 };
 
 int blanker_init(PyObject *self, PyObject *args, PyObject *keywords) {
-  static const char *names[] = {"keep", "language", nullptr};
+  static const char *names[] = {"keep", "language", "engine", nullptr};
   PyObject *keep = nullptr;
   PyObject *language_name = nullptr;
-  if (!PyArg_ParseTupleAndKeywords(args, keywords, "|OO:Blanker", const_cast<char **>(names), &keep,
-                                   &language_name))
+  PyObject *engine = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, keywords, "|OO$O:Blanker", const_cast<char **>(names),
+                                   &keep, &language_name, &engine))
     return -1;
-  const unsigned kinds = kinds_of(keep);
+  unsigned kinds = kinds_of(keep);
   if (kinds == 0) return -1;
+  const unsigned flag = engine_of(engine);
+  if (flag == ~0u) return -1;
+  kinds |= flag;
   const char *const language = language_of_argument(language_name);
   if (language == nullptr) return -1;
   auto *const o = reinterpret_cast<blanker_object *>(self);
@@ -531,8 +569,10 @@ PyMethodDef blanker_methods[] = {
 };
 
 const char blanker_doc[] =
-    "Blanker(keep='code,strings', language='c')\n--\n\nBlanks a text of any size in chunks, in "
-    "flat memory: feed each chunk, then\nfinish. keep and language are as blank() takes them. "
+    "Blanker(keep='code,strings', language='c', *, engine='compiled')\n--\n\nBlanks a text of any "
+    "size in chunks, in "
+    "flat memory: feed each chunk, then\nfinish. keep, language and engine are as blank() takes "
+    "them. "
     "A Blanker is fed by one\nthread at a time; a call while another thread's feed runs raises "
     "RuntimeError.";
 
@@ -551,7 +591,8 @@ PyType_Spec blanker_spec = {"cblank.Blanker", sizeof(blanker_object), 0, Py_TPFL
 PyMethodDef module_methods[] = {
     {"blank", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(blank)),
      METH_VARARGS | METH_KEYWORDS,
-     "blank($module, /, text, keep='code,strings', language='c')\n--\n\nBlanks a whole text of "
+     "blank($module, /, text, keep='code,strings', language='c', *, "
+     "engine='compiled')\n--\n\nBlanks a whole text of "
      "the language named, one of cblank.languages, keeping\nthe kinds of text in keep and "
      "writing each other character as a space, but for control\ncharacters, which are kept. "
      "The kinds are code, comments and strings (what\nstands between a literal's quotes); keep "
@@ -559,8 +600,10 @@ PyMethodDef module_methods[] = {
      "command line cblank99 writes them. A str gives a str\nof the same length, each character "
      "blanked one space, so that every index,\nline and column stays.\n\nRaises BlankError (a "
      "ValueError) for a NUL byte or bytes that begin with a\nUTF-16 byte-order mark, its offset "
-     "the NUL byte's (in characters for a str);\nValueError for an unknown kind or language; "
-     "TypeError for any other type."},
+     "the NUL byte's (in characters for a str);\nValueError for an unknown kind, language or "
+     "engine; TypeError for any other type.\n\nengine is 'compiled', the rows' compiled form, "
+     "which the interpreter made\nfrom them, or 'interpreter', the rows read as text for every "
+     "byte; both give\nthe same bytes."},
     {"language_of", language_of, METH_O,
      "language_of($module, path, /)\n--\n\nThe language of a file by its name, as cblank99 "
      "chooses it: the one whose suffix\nends the name's last part, matched without regard to "

@@ -30,8 +30,8 @@ step interpreted(const language &l, unsigned keep, int state, int byte) {
   return {std::string(out, static_cast<std::size_t>(at - out)), next};
 }
 
-step compiled(const compiled_table &form, int state, int byte) {
-  const std::uint32_t word = form.state[state].steps[byte];
+step compiled(const compiled_state *form, int state, int byte) {
+  const std::uint32_t word = form[state].steps[byte];
   std::string written;
   for (int i = 0; i < step_count(word); ++i) written += static_cast<char>(word >> (8 * i) & 0xFF);
   return {written, step_next(word)};
@@ -40,17 +40,16 @@ step compiled(const compiled_table &form, int state, int byte) {
 template <class Check> void for_every_form(Check check) {
   for (const language &l : languages)
     for (unsigned keep = 1; keep <= every_kind; ++keep) {
-      const compiled_table *const form = compiled_form(l, keep);
+      const compiled_state *const form = compiled_form(l, keep);
       ASSERT_NE(form, nullptr) << l.name << ", kinds " << keep;
-      ASSERT_EQ(form->states, l.states) << l.name;
-      check(l, keep, *form);
+      check(l, keep, form);
     }
 }
 
 TEST(compiled_form, every_step_is_the_interpreters) {
-  for_every_form([](const language &l, unsigned keep, const compiled_table &form) {
-    for (int s = 0; s < form.states; ++s) {
-      EXPECT_EQ(form.state[s].steps[0], compiled_nul) << where(l, keep, s, 0);
+  for_every_form([](const language &l, unsigned keep, const compiled_state *form) {
+    for (int s = 0; s < l.states; ++s) {
+      EXPECT_EQ(form[s].steps[0], compiled_nul) << where(l, keep, s, 0);
       for (int byte = 1; byte < 256; ++byte)
         ASSERT_EQ(compiled(form, s, byte), interpreted(l, keep, s, byte))
             << where(l, keep, s, byte);
@@ -62,9 +61,9 @@ TEST(compiled_form, every_step_is_the_interpreters) {
 // stays in; every other byte, NUL among them, is one of its stops.
 TEST(compiled_form, a_run_ends_at_its_stops_and_nowhere_else) {
   int runs = 0;
-  for_every_form([&](const language &l, unsigned keep, const compiled_table &form) {
-    for (int s = 0; s < form.states; ++s) {
-      const compiled_state &cs = form.state[s];
+  for_every_form([&](const language &l, unsigned keep, const compiled_state *form) {
+    for (int s = 0; s < l.states; ++s) {
+      const compiled_state &cs = form[s];
       if (cs.run == run_kind::none) continue;
       ++runs;
       const std::string stops(reinterpret_cast<const char *>(cs.stops), cs.stop_count);
@@ -88,8 +87,8 @@ TEST(compiled_form, a_run_ends_at_its_stops_and_nowhere_else) {
 // So one stand-in byte for a character beyond ASCII, of any length in
 // UTF-8, is blanked as all its bytes are.
 TEST(compiled_form, bytes_beyond_ascii_are_one_alike) {
-  for_every_form([](const language &l, unsigned keep, const compiled_table &form) {
-    for (int s = 0; s < form.states; ++s) {
+  for_every_form([](const language &l, unsigned keep, const compiled_state *form) {
+    for (int s = 0; s < l.states; ++s) {
       const step first = compiled(form, s, 0x80);
       ASSERT_GE(first.written.size(), 1u) << where(l, keep, s, 0x80);
       const std::string held = first.written.substr(0, first.written.size() - 1);

@@ -25,7 +25,7 @@ const language_texts = [
 // The random inputs, with each language's own delimiters among their bytes.
 function texts_of(language) {
   const swap = { go: 0x60, css: 0x0c, json5: 0x27, protobuf: 0x22, python: 0x23, javascript: 0x60,
-    typescript: 0x2f }[language];
+    typescript: 0x2f }[language] ?? 0x78;
   const random = random_inputs().filter(usable).slice(0, 120).map((text) => text.map((b) => (b === 0x78 ? swap : b)));
   return [...language_texts, ...random];
 }
@@ -75,4 +75,22 @@ test('languageOf names a file\'s language by its suffix', () => {
   ];
   for (const [name, language] of cases) assert.equal(languageOf(name), language, name);
   assert.throws(() => languageOf(7), TypeError);
+});
+
+test('both engines give the same bytes and strings, in every language', () => {
+  for (const language of languages)
+    for (const keep of ['code,strings', 'comments', 'code', 'strings']) {
+      for (const text of texts_of(language)) {
+        const compiled = blank(text, { keep, language });
+        assert.deepEqual(blank(text, { keep, language, engine: 'interpreter' }), compiled, `${language}, ${keep}`);
+        const string = decoder.decode(text);
+        assert.equal(blank(string, { keep, language, engine: 'interpreter' }), blank(string, { keep, language }));
+      }
+      const blanker = new Blanker({ keep, language, engine: 'interpreter' });
+      const long = texts_of(language).slice(10, 40).reduce((a, b) => new Uint8Array([...a, ...b]));
+      const out = Buffer.concat([blanker.feed(long.subarray(0, 333)), blanker.feed(long.subarray(333)), blanker.finish()]);
+      assert.deepEqual(new Uint8Array(out), blank(long, { keep, language }));
+    }
+  for (const [engine, error] of [['Compiled', RangeError], ['toString', RangeError], [1, TypeError]])
+    assert.throws(() => blank('a', { engine }), error);
 });

@@ -378,8 +378,10 @@ def test_a_blanker_is_not_used_while_another_thread_feeds_it(call):
 
 
 def test_the_signatures_are_the_real_ones():
-    assert str(inspect.signature(cblank.blank)) == "(text, keep='code,strings', language='c')"
-    assert str(inspect.signature(cblank.Blanker)) == "(keep='code,strings', language='c')"
+    assert str(inspect.signature(cblank.blank)) == \
+        "(text, keep='code,strings', language='c', *, engine='compiled')"
+    assert str(inspect.signature(cblank.Blanker)) == \
+        "(keep='code,strings', language='c', *, engine='compiled')"
     assert str(inspect.signature(cblank.Blanker.feed)) == "(self, data, /)"
     assert str(inspect.signature(cblank.Blanker.finish)) == "(self, /)"
     assert "keep='code,strings'" in pydoc.render_doc(cblank.Blanker)
@@ -470,3 +472,28 @@ def test_the_examples_of_the_documents_run_and_show_what_they_give(page, tmp_pat
             assert eval(found[1], scope) == literal, line
             shown += 1
     assert shown > 0, page
+
+
+@pytest.mark.parametrize("keep", VIEWS)
+def test_both_engines_give_the_same_bytes_and_str(keep, random_texts):
+    words = ["é", "日本", "😀", "\ud800", "/*", "*/", "//", '"', "'", "\n", "x", " ", "#", "'" * 3,
+             "\x80", "\xff", "\U0010ffff"]
+    rng = random.Random(8)
+    strs = ["".join(rng.choice(words) for _ in range(rng.randrange(60))) for _ in range(200)]
+    for language in cblank.languages:
+        for text in HAND_TEXTS + random_texts[:100] + strs:
+            compiled = cblank.blank(text, keep, language)
+            assert cblank.blank(text, keep, language, engine="interpreter") == compiled, text
+            assert cblank.blank(text, keep, language, engine="compiled") == compiled, text
+        b = cblank.Blanker(keep, language, engine="interpreter")
+        text = random_texts[0] * 50
+        assert feed_in_chunks(b, text, [17, 100, 3]) == cblank.blank(text, keep, language)
+
+
+@pytest.mark.parametrize("engine,error", [("Compiled", ValueError), ("", ValueError), (1, TypeError),
+                                          (b"compiled", TypeError)])
+def test_an_unknown_engine_is_an_error(engine, error):
+    with pytest.raises(error):
+        cblank.blank("a", engine=engine)
+    with pytest.raises(error):
+        cblank.Blanker(engine=engine)
