@@ -125,13 +125,12 @@ inline bool name_matches(const wchar_t *pattern, const wchar_t *name) {
 }
 
 // The order in which dir /on lists names: the user's collation, letters in
-// either case together; of names that it holds equal, such as a.c and A.c
-// in a folder that tells case apart, the lower case first, as dir /on has it.
+// either case together; names that it holds equal, by their characters.
 inline int by_name(const void *a, const void *b) {
   const wchar_t *const first = *static_cast<const wchar_t *const *>(a);
   const wchar_t *const second = *static_cast<const wchar_t *const *>(b);
   const int order = lstrcmpiW(first, second);
-  return order != 0 ? order : std::wcscmp(second, first);
+  return order != 0 ? order : std::wcscmp(first, second);
 }
 
 // Adds to `list` the files in the folder of `pattern` whose names match its

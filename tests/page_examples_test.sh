@@ -23,6 +23,11 @@ for file in "$@"; do
   for command in command*; do
     n=${command#command}
     sh "$command" > "got$n"
+    # cblank writes in text mode, which on Windows puts a CR before each
+    # line feed; cblank99 writes bytes everywhere.
+    case $(cat "$command") in
+    "cblank "*) tr -d '\r' < "got$n" > "got$n.lf" && mv "got$n.lf" "got$n" ;;
+    esac
     if ! cmp -s "got$n" "expected$n"; then
       echo "$(cat "$command") prints:"; cat "got$n"; echo "where the page shows:"; cat "expected$n"
       exit 1

@@ -62,7 +62,7 @@ def library_part(paths, rounds, smoke):
     counted_views = LIBRARY_VIEWS[:1] if smoke else LIBRARY_VIEWS
     for name, path in compared.items():
         for keep, kinds in counted_views:
-            for tool in ('library', 'switch_machine'):
+            for tool in ('library', 'interpreter', 'switch_machine'):
                 counts[name, tool, kinds] = instructions_per_byte(
                     ['memory_bench', str(path), '1', tool, str(kinds)], path)
             counts[name, 'command line', kinds] = instructions_per_byte(
@@ -88,31 +88,35 @@ def library_part(paths, rounds, smoke):
              f'{machine()}; median of {rounds} round{"s" if rounds > 1 else ""}, every command on '
              'one processor; the regex blanker takes at most 3 rounds, Pygments 1.', '',
              '## libcblank in memory', '',
-             'The library and cblank99\'s hand-written switch machine of the same view, both over '
-             'the whole text in memory into memory, with no stdio on either side (`memory_bench`); '
-             'the library again into a buffer made for each call, as a caller that hands the output '
-             'back must have, whose pages are then new to the process; and the command line, '
+             'The library, which runs the compiled form of its rows, and cblank99\'s hand-written '
+             'switch machine of the same view, both over the whole text in memory into memory, '
+             'with no stdio on either side (`memory_bench`); the library again into a buffer made '
+             'for each call, as a caller that hands the output back must have, whose pages are then '
+             'new to the process; the library reading its rows as text (`CBLANK_INTERPRETER`); a '
+             '`memcpy` of the same bytes, the bound that memory sets; and the command line, '
              '`cblank99 --keep=KINDS` from a file to `/dev/null`, start and I/O included. Times in '
              'seconds.', '',
-             '| input | view | library | MB/s | library, new buffer | switch machine | library over '
-             'switch machine | command line | library over command line |',
-             '|---|---|---:|---:|---:|---:|---:|---:|---:|']
+             '| input | view | library | GB/s | library, new buffer | interpreter | switch machine | '
+             'library over switch machine | memcpy, GB/s | command line | library over command line |',
+             '|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|']
     for name in compared:
         for keep, kinds in LIBRARY_VIEWS:
             lib, fresh = memory[name, 'library', kinds], memory[name, 'library_new_buffer', kinds]
             by_hand, line = memory[name, 'switch_machine', kinds], cli[name, kinds]
-            lines.append(f'| {name} | {keep} | {lib:.3f} | {mb[name] / lib:.0f} | {fresh:.3f} | '
-                         f'{by_hand:.3f} | {lib / by_hand:.2f} | {line:.3f} | {lib / line:.2f} |')
+            read, copied = memory[name, 'interpreter', kinds], memory[name, 'memcpy', kinds]
+            lines.append(f'| {name} | {keep} | {lib:.4f} | {mb[name] / lib / 1e3:.2f} | {fresh:.4f} | '
+                         f'{read:.3f} | {by_hand:.3f} | {lib / by_hand:.2f} | '
+                         f'{mb[name] / copied / 1e3:.1f} | {line:.3f} | {lib / line:.2f} |')
     lines += ['', 'Instructions a byte, from `valgrind --tool=callgrind` on the whole of each input '
               '(the library\'s and the switch machine\'s include reading the file into memory), a '
               'count that the machine\'s load does not move:', '',
-              '| input | view | library | switch machine | library over switch machine | command line |',
-              '|---|---|---:|---:|---:|---:|']
+              '| input | view | library | interpreter | switch machine | library over switch machine | '
+              'command line |', '|---|---|---:|---:|---:|---:|---:|']
     for name in compared:
         for keep, kinds in counted_views:
             lib, by_hand = counts[name, 'library', kinds], counts[name, 'switch_machine', kinds]
-            lines.append(f'| {name} | {keep} | {lib:.1f} | {by_hand:.1f} | {lib / by_hand:.2f} | '
-                         f'{counts[name, "command line", kinds]:.1f} |')
+            lines.append(f'| {name} | {keep} | {lib:.1f} | {counts[name, "interpreter", kinds]:.1f} | '
+                         f'{by_hand:.1f} | {lib / by_hand:.2f} | {counts[name, "command line", kinds]:.1f} |')
     lines += ['', '## The Python module', '',
               '`cblank.blank` on the input as bytes (and, for the default view, as a str read from '
               'UTF-8) beside the Python blankers one would write instead, each in a process of its '
