@@ -1,9 +1,12 @@
 // What the WebAssembly module exports beside the C interface: which scan
-// the module runs, for the package's tests to see that it chose right; and
-// the making of a blanked string's UTF-16 units.
+// the module runs, for the package's tests to see that it chose right; the
+// making of a blanked string's UTF-16 units; and the check of the compiled
+// forms, for the tests to run in the module itself.
 #include "blanker.h"
+#include "languages.h"
 
 #include <cstddef>
+#include <cstdint>
 
 extern "C" int cblank_wasm_scan() {
   return static_cast<int>(library_scan());
@@ -44,4 +47,29 @@ extern "C" std::size_t cblank_wasm_utf16(const unsigned char *in, const unsigned
     i += length;
   }
   return static_cast<std::size_t>(at - to);
+}
+
+// The compiled form of every view of every language against the
+// interpreter's step, on every state and byte, in this module: the number
+// of steps that differ (0), or -1 where a form could not be made.
+extern "C" int cblank_wasm_compiled_differences() {
+  int differences = 0;
+  for (const language &l : languages)
+    for (unsigned keep = 1; keep <= every_kind; ++keep) {
+      const compiled_state *const form = compiled_form(l, keep);
+      if (form == nullptr) return -1;
+      for (int s = 0; s < l.states; ++s)
+        for (int byte = 1; byte < 256; ++byte) {
+          char out[16];
+          char *at = out;
+          const int next =
+              filter_byte<notation_edition::second, char **>(l.views[keep].rows[s], byte, &at);
+          const std::uint32_t step = form[s].steps[byte];
+          bool same = step_next(step) == next && step_count(step) == at - out;
+          for (int i = 0; same && i < step_count(step); ++i)
+            same = static_cast<char>(step >> (8 * i) & 0xFF) == out[i];
+          differences += same ? 0 : 1;
+        }
+    }
+  return differences;
 }

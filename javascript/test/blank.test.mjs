@@ -4,7 +4,8 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import { cblank, command_line_files, command_line_views, header_files, random_inputs, random_sizes, run_command_line, usable, views } from './command_line.mjs';
+import { join } from 'node:path';
+import { cblank, command_line_files, command_line_views, header_files, package_folder, random_inputs, random_sizes, run_command_line, usable, views } from './command_line.mjs';
 
 const { blank, Blanker } = cblank;
 const encoder = new TextEncoder();
@@ -214,4 +215,11 @@ test('bytes that begin with a UTF-16 mark are an Error at offset 0', () => {
 test('the SIMD scan runs where the engine has it', () => {
   // Every Node from 16.4 has WebAssembly's SIMD.
   assert.equal(cblank.scan, 'simd128');
+});
+
+test('in each module, every compiled form is the interpreter\'s on every state and byte', async () => {
+  for (const file of ['cblank.wasm', 'cblank-simd128.wasm']) {
+    const { instance } = await WebAssembly.instantiate(readFileSync(join(package_folder, file)), {});
+    assert.equal(instance.exports.cblank_wasm_compiled_differences(), 0, file);
+  }
 });
