@@ -178,8 +178,14 @@ function make_blanking(wasm) {
   const decoder = new TextDecoder();
   // A U+FEFF at the start is a character of the text, kept as it is.
   const utf16_decoder = new TextDecoder('utf-16le', { ignoreBOM: true });
-  // In a u regular expression, a surrogate that is half of no pair.
+  // Whether a string holds a surrogate that is half of no pair: by the
+  // engine's own check where it has one (ES2024), else by a u regular
+  // expression, which takes several times as long.
   const lone_surrogate = /\p{Surrogate}/u;
+  const has_lone_surrogate =
+    typeof String.prototype.isWellFormed === 'function'
+      ? (text) => !text.isWellFormed()
+      : (text) => lone_surrogate.test(text);
 
   function blank_bytes(bytes, mask) {
     if (bytes.length >= 2 && is_utf16_mark(bytes[0], bytes[1])) throw utf16_error();
@@ -261,7 +267,7 @@ function make_blanking(wasm) {
     if (size === text.length) return decoder.decode(bytes.subarray(output, output + written));
     // TextEncoder made each lone surrogate U+FFFD; such a text is mapped back
     // from its own units. Any other is made UTF-16 in the instance.
-    if (lone_surrogate.test(text)) return map_back(text, bytes, input, output);
+    if (has_lone_surrogate(text)) return map_back(text, bytes, input, output);
     const units = (output + size + held_max + 1) & ~1;
     const count = wasm.cblank_wasm_utf16(input, output, size, units);
     check_guard();
