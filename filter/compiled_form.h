@@ -20,7 +20,7 @@
 // byte, which ends a text, has a word of its own.
 inline constexpr int compiled_writes_max = 3;
 inline constexpr int compiled_states_max = 64;
-inline constexpr std::uint32_t compiled_nul = 0xFFFFFFFFu;
+inline constexpr std::uint32_t compiled_nul = 0xFFFFFFFFU;
 
 constexpr std::uint32_t compiled_step(int next, int count, const char *bytes) {
   std::uint32_t word = static_cast<std::uint32_t>(next) << 26 | static_cast<std::uint32_t>(count)
@@ -95,7 +95,8 @@ inline bool compile_table(const state_table &table, int states, compiled_state *
       cs.steps[byte] = compiled_step(next, count, written);
     }
     // The run of the kind that fewer bytes end, where few enough do.
-    unsigned char copy_stops[run_stops_max], blank_stops[run_stops_max];
+    unsigned char copy_stops[run_stops_max];
+    unsigned char blank_stops[run_stops_max];
     const int copies = run_stops(cs, s, run_kind::copy, copy_stops);
     const int blanks = run_stops(cs, s, run_kind::blank, blank_stops);
     const bool copy = copies <= blanks;

@@ -59,7 +59,8 @@ run_loop_avx2(cblank &b, const unsigned char *in, std::size_t size, char *out) {
 // its step.
 using run_function = std::size_t (*)(const compiled_state &, const unsigned char *, std::size_t,
                                      char *);
-std::size_t no_run(const compiled_state &, const unsigned char *, std::size_t, char *) {
+std::size_t no_run(const compiled_state & /*state*/, const unsigned char * /*in*/,
+                   std::size_t /*size*/, char * /*out*/) {
   return 0;
 }
 

@@ -42,7 +42,7 @@ enum {
 /* Joined with the kinds in cblank_new's keep: the blanker reads its rows as
  * text for every byte, as the command line does, in place of their compiled
  * form, which the interpreter made from them; the output is the same. */
-#define CBLANK_INTERPRETER 0x100u
+#define CBLANK_INTERPRETER 0x100U
 
 /* The most bytes a blanker holds back from one feed for the next: a "/",
  * until the next byte shows whether it opens a comment, or two quotes in a

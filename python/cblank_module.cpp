@@ -142,13 +142,13 @@ unsigned engine_of(PyObject *engine) {
   if (engine == nullptr) return 0;
   if (!PyUnicode_Check(engine)) {
     PyErr_Format(PyExc_TypeError, "engine must be a str, not %.200s", Py_TYPE(engine)->tp_name);
-    return ~0u;
+    return ~0U;
   }
   if (PyUnicode_CompareWithASCIIString(engine, "compiled") == 0) return 0;
   if (PyUnicode_CompareWithASCIIString(engine, "interpreter") == 0) return CBLANK_INTERPRETER;
   PyErr_Format(PyExc_ValueError, "unknown engine '%U'; the engines are compiled and interpreter",
                engine);
-  return ~0u;
+  return ~0U;
 }
 
 cblank *new_blanker(const char *language, unsigned kinds) {
@@ -259,6 +259,37 @@ PyObject *blank_ascii(PyObject *text, const char *language, unsigned kinds) {
   return out;
 }
 
+// A region of at least `size` bytes for this thread, grown as a larger
+// text needs it, or null without memory; the larger of 64 KiB and twice the
+// largest str it blanked stays with the thread.
+class thread_region {
+public:
+  thread_region() = default;
+  thread_region(const thread_region &) = delete;
+  thread_region &operator=(const thread_region &) = delete;
+  ~thread_region() { std::free(bytes_); }
+
+  unsigned char *at_least(std::size_t size) {
+    if (size <= size_) return bytes_;
+    const std::size_t room = std::max<std::size_t>(size, 1 << 16);
+    void *const grown = std::realloc(bytes_, room);
+    if (grown == nullptr) return nullptr;
+    bytes_ = static_cast<unsigned char *>(grown);
+    size_ = room;
+    return bytes_;
+  }
+
+private:
+  unsigned char *bytes_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+unsigned char *scratch(std::size_t size) {
+  thread_local thread_region region;
+  // The analyzer takes a thread_local's destructor to run on return here.
+  return region.at_least(size); // NOLINT(clang-analyzer-unix.Malloc)
+}
+
 // Any other str, in its own form of one, two or four bytes a character:
 // each character read as one byte, itself where it is ASCII and 0x80 for any
 // other (the rows tell no two bytes from 0x80 up apart, and a run of them
@@ -266,23 +297,6 @@ PyObject *blank_ascii(PyObject *text, const char *language, unsigned kinds) {
 // came out as it went in, and as the byte written otherwise: a space, or a
 // byte the machine held. So each character blanked is one space, and every
 // offset is in characters, as Python counts them.
-// A region of at least `size` bytes for this thread, grown as a larger
-// text needs it, or null without memory; the larger of 64 KiB and twice the
-// largest str it blanked stays with the thread.
-unsigned char *scratch(std::size_t size) {
-  thread_local struct region {
-    unsigned char *bytes = nullptr;
-    std::size_t size = 0;
-    ~region() { std::free(bytes); }
-  } held;
-  if (size <= held.size) return held.bytes;
-  const std::size_t room = std::max<std::size_t>(size, 1 << 16);
-  auto *const grown = static_cast<unsigned char *>(std::realloc(held.bytes, room));
-  if (grown == nullptr) return nullptr;
-  held.bytes = grown;
-  held.size = room;
-  return grown;
-}
 
 template <class unit>
 void stand_in(const unit *__restrict text, std::size_t size, unsigned char *__restrict bytes) {
@@ -393,7 +407,7 @@ PyObject *blank(PyObject * /*module*/, PyObject *args, PyObject *keywords) {
   unsigned kinds = kinds_of(keep);
   if (kinds == 0) return nullptr;
   const unsigned flag = engine_of(engine);
-  if (flag == ~0u) return nullptr;
+  if (flag == ~0U) return nullptr;
   kinds |= flag;
   const char *const language = language_of_argument(language_name);
   if (language == nullptr) return nullptr;
@@ -422,7 +436,7 @@ int blanker_init(PyObject *self, PyObject *args, PyObject *keywords) {
   unsigned kinds = kinds_of(keep);
   if (kinds == 0) return -1;
   const unsigned flag = engine_of(engine);
-  if (flag == ~0u) return -1;
+  if (flag == ~0U) return -1;
   kinds |= flag;
   const char *const language = language_of_argument(language_name);
   if (language == nullptr) return -1;
