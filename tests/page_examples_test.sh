@@ -22,12 +22,15 @@ for file in "$@"; do
   [ -e command2 ] || { echo "the example of $file runs fewer than two commands"; exit 1; }
   for command in command*; do
     n=${command#command}
-    sh "$command" > "got$n"
     # cblank writes in text mode, which on Windows puts a CR before each
-    # line feed; cblank99 writes bytes everywhere.
+    # line feed: its output loses them before the rest of the command reads
+    # it. cblank99 writes bytes everywhere.
     case $(cat "$command") in
-    "cblank "*) tr -d '\r' < "got$n" > "got$n.lf" && mv "got$n.lf" "got$n" ;;
+    "cblank "*"|"*) sed "0,/ | /s// | tr -d '\\r' | /" "$command" > "$command.lf" ;;
+    "cblank "*) sed "s/\$/ | tr -d '\\r'/" "$command" > "$command.lf" ;;
+    *) cp "$command" "$command.lf" ;;
     esac
+    sh "$command.lf" > "got$n"
     if ! cmp -s "got$n" "expected$n"; then
       echo "$(cat "$command") prints:"; cat "got$n"; echo "where the page shows:"; cat "expected$n"
       exit 1
