@@ -113,3 +113,23 @@ inline bool compile_table(const state_table &table, int states, compiled_state *
   }
   return true;
 }
+
+// The number of steps of `form`, the compiled form of the `states` rows of
+// `table`, that differ from the interpreter's own on the same state and
+// byte: 0, which debug builds and the WebAssembly module's tests check.
+inline int steps_unlike_interpreter(const state_table &table, int states,
+                                    const compiled_state *form) {
+  int differences = 0;
+  for (int s = 0; s < states; ++s)
+    for (int byte = 1; byte < 256; ++byte) {
+      char out[16];
+      char *at = out;
+      const int next = filter_byte<notation_edition::second, char **>(table.rows[s], byte, &at);
+      const std::uint32_t step = form[s].steps[byte];
+      bool same = step_next(step) == next && step_count(step) == at - out;
+      for (int i = 0; same && i < step_count(step); ++i)
+        same = static_cast<char>(step >> (8 * i) & 0xFF) == out[i];
+      differences += same ? 0 : 1;
+    }
+  return differences;
+}

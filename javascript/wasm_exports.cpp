@@ -6,7 +6,6 @@
 #include "languages.h"
 
 #include <cstddef>
-#include <cstdint>
 
 extern "C" int cblank_wasm_scan() {
   return static_cast<int>(library_scan());
@@ -58,18 +57,7 @@ extern "C" int cblank_wasm_compiled_differences() {
     for (unsigned keep = 1; keep <= every_kind; ++keep) {
       const compiled_state *const form = compiled_form(l, keep);
       if (form == nullptr) return -1;
-      for (int s = 0; s < l.states; ++s)
-        for (int byte = 1; byte < 256; ++byte) {
-          char out[16];
-          char *at = out;
-          const int next =
-              filter_byte<notation_edition::second, char **>(l.views[keep].rows[s], byte, &at);
-          const std::uint32_t step = form[s].steps[byte];
-          bool same = step_next(step) == next && step_count(step) == at - out;
-          for (int i = 0; same && i < step_count(step); ++i)
-            same = static_cast<char>(step >> (8 * i) & 0xFF) == out[i];
-          differences += same ? 0 : 1;
-        }
+      differences += steps_unlike_interpreter(l.views[keep], l.states, form);
     }
   return differences;
 }

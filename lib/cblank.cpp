@@ -185,21 +185,9 @@ const compiled_state *compiled_form(const language &l, unsigned keep) {
     std::free(made);
     return nullptr;
   }
-#ifndef NDEBUG
   // In a debug build, the form is checked against the interpreter's step on
   // every state and byte as it is made, as the tests check every form.
-  for (int s = 0; s < l.states; ++s)
-    for (int byte = 1; byte < 256; ++byte) {
-      char out[16];
-      char *at = out;
-      const int next =
-          filter_byte<notation_edition::second, char **>(l.views[keep].rows[s], byte, &at);
-      const std::uint32_t step = made[s].steps[byte];
-      assert(step_next(step) == next && step_count(step) == at - out);
-      for (int i = 0; i < step_count(step); ++i)
-        assert(static_cast<char>(step >> (8 * i) & 0xFF) == out[i]);
-    }
-#endif
+  assert(steps_unlike_interpreter(l.views[keep], l.states, made) == 0);
   if (!slot.compare_exchange_strong(form, made, std::memory_order_acq_rel)) {
     std::free(made);
     return form;

@@ -79,9 +79,9 @@ def test_help_is_whole():
 
 
 def test_blank_records_keeps_what_it_is_told_in_order():
-    spec = importlib.util.spec_from_file_location("dask_blank", EXAMPLE)
-    example = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(example)
+    found = importlib.util.spec_from_file_location("dask_blank", EXAMPLE)
+    example = importlib.util.module_from_spec(found)
+    found.loader.exec_module(example)
     import cblank
 
     records = [("a.c", b"int a; /* one */ // two\n"), ("b.go", "s := `/* raw */` // c"),
