@@ -49,12 +49,34 @@ enum class run_kind : std::uint8_t {
 // takes its bytes one at a time.
 inline constexpr int run_stops_max = 8;
 
+// A run may also pass a byte that leaves its state for one step: the
+// `pair` byte, which goes to a state that, on any byte but its `follows`,
+// comes straight back, the two written as the run writes them ("*" within a
+// comment, then anything but "*" or "/"). It ends the run only where one of
+// its follows comes next. 0 where a state has no such byte.
 struct compiled_state {
   std::uint32_t steps[256];
   run_kind run;
   std::uint8_t stop_count;
   unsigned char stops[run_stops_max];
+  unsigned char pair;
+  std::uint8_t follow_count;
+  unsigned char follows[run_stops_max];
+  // The stops, and the follows, as two tables of 16 bytes to look a byte's
+  // low and high half up in, for vectors that can: bit k of each is set at
+  // the halves of the kth, so a byte is one of them where the two share a bit.
+  alignas(16) unsigned char stop_halves[2][16];
+  alignas(16) unsigned char follow_halves[2][16];
 };
+
+// Fills `halves` for the `count` bytes of `set`, at most 8.
+inline void set_halves(const unsigned char *set, int count, unsigned char (&halves)[2][16]) {
+  std::memset(halves, 0, sizeof halves);
+  for (int k = 0; k < count; ++k) {
+    halves[0][set[k] & 0xF] = static_cast<unsigned char>(halves[0][set[k] & 0xF] | 1U << k);
+    halves[1][set[k] >> 4] = static_cast<unsigned char>(halves[1][set[k] >> 4] | 1U << k);
+  }
+}
 
 // What `{` writes for `byte`, as the run of a blanking state writes it.
 constexpr unsigned char blanked_byte(unsigned char byte) {
@@ -75,6 +97,65 @@ inline int run_stops(const compiled_state &cs, int state, run_kind kind, unsigne
     if (!in_run && count++ < run_stops_max) stops[count - 1] = b;
   }
   return count;
+}
+
+// What `step` writes, as a string of at most compiled_writes_max bytes.
+inline int step_writes(std::uint32_t step, unsigned char *written) {
+  const int count = step_count(step);
+  for (int i = 0; i < count; ++i) written[i] = static_cast<unsigned char>(step >> (8 * i) & 0xFF);
+  return count;
+}
+
+// The bytes that, after `pair` in state `s`, do not bring the machine back
+// to `s` with the two written as the run of `s` writes them; and `pair`
+// itself, and the run's other stops, so that a pair never overlaps another
+// pair or a stop. Returns how many, writing at most run_stops_max of them.
+inline int pair_follows(const compiled_state *form, int s, unsigned char pair,
+                        unsigned char *follows) {
+  const compiled_state &cs = form[s];
+  const std::uint32_t first = cs.steps[pair];
+  const compiled_state &then = form[step_next(first)];
+  const auto as_run = [&cs](unsigned char b) {
+    return cs.run == run_kind::copy ? b : blanked_byte(b);
+  };
+  int count = 0;
+  for (int byte = 0; byte < 256; ++byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    const std::uint32_t second = then.steps[byte];
+    bool back = b != pair && second != compiled_nul && step_next(second) == s;
+    for (int k = 0; back && k < cs.stop_count; ++k) back = cs.stops[k] != b;
+    if (back) {
+      unsigned char written[2 * compiled_writes_max];
+      const int first_count = step_writes(first, written);
+      const int both = first_count + step_writes(second, written + first_count);
+      back = both == 2 && written[0] == as_run(pair) && written[1] == as_run(b);
+    }
+    if (!back && count++ < run_stops_max) follows[count - 1] = b;
+  }
+  return count;
+}
+
+// Makes one of the run's stops of state `s` its pair byte, where one can
+// be (pair_follows() finds few enough follows): that which fewest follow.
+inline void choose_pair(compiled_state *form, int s) {
+  compiled_state &cs = form[s];
+  int best = -1;
+  int best_count = run_stops_max + 1;
+  for (int k = 0; k < cs.stop_count; ++k) {
+    const unsigned char pair = cs.stops[k];
+    if (pair == 0 || step_next(cs.steps[pair]) == s) continue;
+    unsigned char follows[run_stops_max];
+    const int count = pair_follows(form, s, pair, follows);
+    if (count < best_count) {
+      best = k;
+      best_count = count;
+    }
+  }
+  if (best < 0) return;
+  cs.pair = cs.stops[best];
+  for (int k = best; k + 1 < cs.stop_count; ++k) cs.stops[k] = cs.stops[k + 1];
+  cs.stops[--cs.stop_count] = 0;
+  cs.follow_count = static_cast<std::uint8_t>(pair_follows(form, s, cs.pair, cs.follows));
 }
 
 // Fills `form`, the compiled form of the `states` rows of `table`, a state
@@ -102,6 +183,9 @@ inline bool compile_table(const state_table &table, int states, compiled_state *
     const bool copy = copies <= blanks;
     const int stops = copy ? copies : blanks;
     std::memset(cs.stops, 0, sizeof cs.stops);
+    std::memset(cs.follows, 0, sizeof cs.follows);
+    cs.pair = 0;
+    cs.follow_count = 0;
     if (stops > run_stops_max) {
       cs.run = run_kind::none;
       cs.stop_count = 0;
@@ -110,6 +194,12 @@ inline bool compile_table(const state_table &table, int states, compiled_state *
       cs.stop_count = static_cast<std::uint8_t>(stops);
       std::memcpy(cs.stops, copy ? copy_stops : blank_stops, static_cast<std::size_t>(stops));
     }
+  }
+  for (int s = 0; s < states; ++s) {
+    compiled_state &cs = form[s];
+    if (cs.run != run_kind::none) choose_pair(form, s);
+    set_halves(cs.stops, cs.stop_count, cs.stop_halves);
+    set_halves(cs.follows, cs.follow_count, cs.follow_halves);
   }
   return true;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 // The widest scan a build may use (CBLANK_SCAN in CMake).
 #ifndef CBLANK_WIDEST_SCAN
@@ -65,6 +66,25 @@ std::size_t no_run(const compiled_state & /*state*/, const unsigned char * /*in*
   return 0;
 }
 
+// Moves `cs` to state `k` of `states`. Each state has code of its own,
+// reached through the jump of move_compiled(), so that the processor's
+// guess of where it leads gives the next state's form at once, as the
+// interpreter's loop does for its rows.
+template <int k> void move_compiled_to(const compiled_state *&cs, const compiled_state *states) {
+  const compiled_state *start = states + k;
+  __asm__("" : "+r"(start));
+  cs = start;
+}
+
+template <int count>
+void move_compiled(int next, const compiled_state *&cs, const compiled_state *states) {
+  [&]<int... k>(std::integer_sequence<int, k...>) {
+    (void)(((next == k) && (move_compiled_to<k>(cs, states), true)) || ... ||
+           (move_compiled_to<count - 1>(cs, states), true));
+  }
+  (std::make_integer_sequence<int, count - 1>{});
+}
+
 template <run_function run, std::size_t width>
 std::size_t compiled_loop(cblank &b, const unsigned char *const in, const std::size_t size,
                           char *const out) {
@@ -73,7 +93,7 @@ std::size_t compiled_loop(cblank &b, const unsigned char *const in, const std::s
   char *at = out;
   std::size_t i = 0;
   while (i < size) {
-    if (width > 0 && cs->run != run_kind::none && size - i >= width) {
+    if (width > 0 && cs->run != run_kind::none && size - i > width) {
       const std::size_t taken = run(*cs, in + i, size - i, at);
       i += taken;
       at += taken;
@@ -92,7 +112,7 @@ std::size_t compiled_loop(cblank &b, const unsigned char *const in, const std::s
       if (count > 2) at[2] = static_cast<char>(step >> 16 & 0xFF);
     }
     at += count;
-    cs = &states[step_next(step)];
+    move_compiled<largest_table_rows>(step_next(step), cs, states);
     ++i;
   }
   b.state = static_cast<int>(cs - states);
@@ -101,8 +121,8 @@ std::size_t compiled_loop(cblank &b, const unsigned char *const in, const std::s
 }
 
 #ifdef CBLANK_VECTOR_SCANS
-[[gnu::target(CBLANK_AVX2)]] std::size_t compiled_loop_avx2(cblank &b, const unsigned char *in,
-                                                            std::size_t size, char *out) {
+[[gnu::target(CBLANK_AVX2), gnu::flatten]] std::size_t
+compiled_loop_avx2(cblank &b, const unsigned char *in, std::size_t size, char *out) {
   return compiled_loop<run_avx2, 32>(b, in, size, out);
 }
 #endif

@@ -58,7 +58,8 @@ TEST(compiled_form, every_step_is_the_interpreters) {
 }
 
 // A run's bytes are those that its state writes as its kind writes them and
-// stays in; every other byte, NUL among them, is one of its stops.
+// stays in; every other byte, NUL among them, is one of its stops or its
+// pair byte.
 TEST(compiled_form, a_run_ends_at_its_stops_and_nowhere_else) {
   int runs = 0;
   for_every_form([&](const language &l, unsigned keep, const compiled_state *form) {
@@ -66,8 +67,9 @@ TEST(compiled_form, a_run_ends_at_its_stops_and_nowhere_else) {
       const compiled_state &cs = form[s];
       if (cs.run == run_kind::none) continue;
       ++runs;
-      const std::string stops(reinterpret_cast<const char *>(cs.stops), cs.stop_count);
+      std::string stops(reinterpret_cast<const char *>(cs.stops), cs.stop_count);
       EXPECT_NE(stops.find('\0'), std::string::npos) << where(l, keep, s, 0);
+      if (cs.pair != 0) stops += static_cast<char>(cs.pair);
       for (int byte = 1; byte < 256; ++byte) {
         const auto b = static_cast<unsigned char>(byte);
         const std::string as_run(1,
@@ -79,6 +81,49 @@ TEST(compiled_form, a_run_ends_at_its_stops_and_nowhere_else) {
     }
   });
   EXPECT_GT(runs, 100) << "runs in every language's code, comments and strings";
+}
+
+// A pair byte goes to another state, and from there each byte but its
+// follows comes straight back, the two written as the run writes them; the
+// follows hold the pair byte and every stop, so a pair and a stop never
+// overlap.
+TEST(compiled_form, a_pair_passes_only_what_comes_straight_back) {
+  int pairs = 0;
+  for_every_form([&](const language &l, unsigned keep, const compiled_state *form) {
+    for (int s = 0; s < l.states; ++s) {
+      const compiled_state &cs = form[s];
+      if (cs.pair == 0) {
+        EXPECT_EQ(cs.follow_count, 0) << where(l, keep, s, 0);
+        continue;
+      }
+      ++pairs;
+      ASSERT_NE(cs.run, run_kind::none) << where(l, keep, s, cs.pair);
+      const auto as_run = [&](int byte) {
+        const auto b = static_cast<unsigned char>(byte);
+        return static_cast<char>(cs.run == run_kind::copy ? b : blanked_byte(b));
+      };
+      const step first = interpreted(l, keep, s, cs.pair);
+      EXPECT_NE(first.next, s) << where(l, keep, s, cs.pair);
+      const std::string follows(reinterpret_cast<const char *>(cs.follows), cs.follow_count);
+      EXPECT_NE(follows.find(static_cast<char>(cs.pair)), std::string::npos);
+      for (int k = 0; k < cs.stop_count; ++k)
+        EXPECT_NE(follows.find(static_cast<char>(cs.stops[k])), std::string::npos)
+            << where(l, keep, s, cs.stops[k]);
+      for (int byte = 1; byte < 256; ++byte) {
+        const step second = interpreted(l, keep, first.next, byte);
+        const bool back = second.next == s && first.written + second.written ==
+                                                  std::string{as_run(cs.pair), as_run(byte)};
+        const bool followed = follows.find(static_cast<char>(byte)) != std::string::npos;
+        if (byte != cs.pair && cs.stop_count > 0 &&
+            std::string(reinterpret_cast<const char *>(cs.stops), cs.stop_count)
+                    .find(static_cast<char>(byte)) != std::string::npos)
+          continue;
+        EXPECT_EQ(followed, !back || byte == cs.pair)
+            << where(l, keep, s, cs.pair) << ", then " << byte;
+      }
+    }
+  });
+  EXPECT_GT(pairs, 50) << "pairs in comments, and at backslashes in strings";
 }
 
 // Every byte from 0x80 up steps alike in every state: it writes what the

@@ -47,6 +47,8 @@ struct library_run {
 
 // Feeds `text` in chunks of the sizes in `chunks`, the last going on to the
 // end, then finishes; the output has exactly the room the interface gives.
+// Each chunk is fed from a copy with a letter after it, not the text's next
+// byte, so that a loop that reads past its chunk is seen to.
 library_run feed_in_chunks(cblank *b, std::string_view text,
                            const std::vector<std::size_t> &chunks) {
   std::string output;
@@ -55,7 +57,8 @@ library_run feed_in_chunks(cblank *b, std::string_view text,
     const std::size_t size =
         i < chunks.size() ? std::min(chunks[i], text.size() - at) : text.size() - at;
     std::vector<char> out(size + CBLANK_HELD_MAX);
-    const std::size_t written = cblank_feed(b, text.data() + at, size, out.data());
+    const std::string chunk = std::string(text.substr(at, size)) + 'a';
+    const std::size_t written = cblank_feed(b, chunk.data(), size, out.data());
     EXPECT_LE(written, size + CBLANK_HELD_MAX);
     output.append(out.data(), written);
     at += size;
@@ -101,6 +104,31 @@ TEST_P(library_view, random_inputs_match_the_model) {
 }
 
 INSTANTIATE_TEST_SUITE_P(views, library_view, testing::ValuesIn(views_and_scans()), view_scan_name);
+
+// A pair byte (a "*" in a comment, a backslash in a literal) at every
+// place in a vector and across its end, followed by what ends the run and by
+// what does not, whole and with a chunk ending at the pair or after it: the
+// compiled form's bytes are the interpreter's.
+TEST_P(library_view, pairs_at_every_place_in_a_vector_give_the_interpreters_bytes) {
+  const auto [view, scan] = GetParam();
+  if (!scan_runs_here(scan))
+    GTEST_SKIP() << "this processor or build has no " << scan_name(scan) << " scan";
+  const blanker_ptr compiled = new_blanker(view->kinds);
+  const blanker_ptr interpreter = new_blanker(view->kinds, CBLANK_INTERPRETER);
+  use_scan(compiled.get(), scan);
+  for (const char *opening : {"/*", "\"", "'", "//"})
+    for (const char *pair : {"*/", "* ", "**", "\\\n", "\\\"", "\\'", "\\a", "/*", "//"})
+      for (std::size_t k = 0; k < 70; ++k) {
+        const std::string text =
+            opening + std::string(k, 'a') + pair + std::string(40, 'b') + "*/\n\"'";
+        const std::string expected = feed_in_chunks(interpreter.get(), text, {}).output;
+        const std::size_t at = std::strlen(opening) + k;
+        for (const std::vector<std::size_t> &chunks :
+             {std::vector<std::size_t>{}, {at}, {at + 1}, {at + 2}})
+          ASSERT_EQ(feed_in_chunks(compiled.get(), text, chunks).output, expected)
+              << escaped(text) << ", first chunk " << (chunks.empty() ? 0 : chunks[0]);
+      }
+}
 
 // The sizes of the chunks of split number `split` of a text of `size`
 // bytes: bit i set cuts the text after byte i + 1.
