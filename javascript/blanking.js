@@ -187,6 +187,22 @@ function make_blanking(wasm) {
       ? (text) => !text.isWellFormed()
       : (text) => lone_surrogate.test(text);
 
+  // Node's Buffer writes and reads a string of characters below U+0100 a
+  // byte each, as fast as a copy. Each such character is then its own byte:
+  // those from 0x80 up step alike in every table, so that each is written
+  // back as itself or blanked as one space, as a character of any other
+  // string is, and every offset is in characters.
+  const node_buffer = typeof globalThis.Buffer === 'function' ? globalThis.Buffer : null;
+  const beyond_latin1 = /[^\0-\xff]/;
+
+  function blank_latin1(text, mask) {
+    const input = reserve(2 * text.length + held_max);
+    node_buffer.from(wasm.memory.buffer).latin1Write(text, input);
+    const { output, written, nul } = blank_in_place(mask, input, text.length);
+    if (nul >= 0) throw nul_error(nul);
+    return node_buffer.from(wasm.memory.buffer, output, written).toString('latin1');
+  }
+
   function blank_bytes(bytes, mask) {
     if (bytes.length >= 2 && is_utf16_mark(bytes[0], bytes[1])) throw utf16_error();
     const input = reserve(2 * bytes.length + held_max);
@@ -241,6 +257,7 @@ function make_blanking(wasm) {
   }
 
   function blank_string(text, mask) {
+    if (node_buffer !== null && !beyond_latin1.test(text)) return blank_latin1(text, mask);
     // At most three bytes a unit, and the output's room after them.
     const room = reserve(3 * text.length);
     const { read, written: size } = encoder.encodeInto(text, memory().subarray(room, room + 3 * text.length));

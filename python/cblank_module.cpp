@@ -356,13 +356,42 @@ PyObject *blank_units(PyObject *str, const unit *text, Py_ssize_t length, int ki
   return out;
 }
 
+// One byte a character beyond ASCII: each character is its own byte, and
+// those from 0x80 up step alike in every table, so the output is the string
+// again, in the same form unless no character beyond ASCII was kept.
+PyObject *blank_latin1(PyObject *text, const char *language, unsigned kinds) {
+  const Py_ssize_t size = PyUnicode_GET_LENGTH(text);
+  cblank *const b = new_blanker(language, kinds);
+  if (b == nullptr) return nullptr;
+  PyObject *const out = PyUnicode_New(size, 0xFF); // room for size + 1 bytes
+  if (out == nullptr) {
+    cblank_free(b);
+    return nullptr;
+  }
+  auto *const to = static_cast<Py_UCS1 *>(PyUnicode_DATA(out));
+  long long nul;
+  blank_all(b, static_cast<const char *>(PyUnicode_DATA(text)), size, reinterpret_cast<char *>(to),
+            nul);
+  cblank_free(b);
+  if (nul >= 0) {
+    Py_DECREF(out);
+    return nul_error(nul);
+  }
+  to[size] = 0;
+  Py_UCS1 largest = 0;
+  for (Py_ssize_t i = 0; i < size; ++i) largest = std::max(largest, to[i]);
+  if (largest >= 0x80) return out;
+  PyObject *const ascii = PyUnicode_FromKindAndData(PyUnicode_1BYTE_KIND, to, size);
+  Py_DECREF(out);
+  return ascii;
+}
+
 PyObject *blank_unicode(PyObject *text, const char *language, unsigned kinds) {
   if (PyUnicode_IS_ASCII(text)) return blank_ascii(text, language, kinds);
   const int kind = PyUnicode_KIND(text);
   const void *const data = PyUnicode_DATA(text);
   const Py_ssize_t length = PyUnicode_GET_LENGTH(text);
-  if (kind == PyUnicode_1BYTE_KIND)
-    return blank_units(text, static_cast<const Py_UCS1 *>(data), length, kind, language, kinds);
+  if (kind == PyUnicode_1BYTE_KIND) return blank_latin1(text, language, kinds);
   if (kind == PyUnicode_2BYTE_KIND)
     return blank_units(text, static_cast<const Py_UCS2 *>(data), length, kind, language, kinds);
   return blank_units(text, static_cast<const Py_UCS4 *>(data), length, kind, language, kinds);

@@ -71,7 +71,9 @@ function expected_string(text, blanked) {
 }
 
 // Random strings of the characters the rows react to, and of characters of
-// two, three and four UTF-8 bytes, and lone surrogates.
+// two, three and four UTF-8 bytes, and lone surrogates; a quarter of them of
+// characters below U+0100 alone, which Node's strings take a byte each, and
+// a quarter of those and the first characters past them.
 function random_strings(count) {
   const next = random_sizes(20261225);
   const palette = ['/', '*', '/', '*', "'", '"', '\\', '\n', '\r', '\t', 'a', 'x', ' ', ';',
@@ -79,9 +81,10 @@ function random_strings(count) {
     '\u07ff', '\u0800', '\uffff'];
   // Half of them without the lone surrogates, which take a path of their own.
   const well_formed = palette.filter((c) => !/\p{Surrogate}/u.test(c));
+  const latin1 = [...palette.filter((c) => c < '\u0100'), '\u00ff', '\u00fe', '\u00a0'];
   const strings = [];
   for (let n = 0; n < count; ++n) {
-    const from = n % 2 ? palette : well_formed;
+    const from = [palette, well_formed, latin1, [...latin1, '\u0100', '\u017f']][n % 4];
     let text = '';
     for (let length = next(200) - 1; length > 0; --length) text += from[next(from.length) - 1];
     strings.push(text);
@@ -90,7 +93,7 @@ function random_strings(count) {
 }
 
 test('strings keep every offset in UTF-16 units, in every view', () => {
-  const strings = random_strings(1500);
+  const strings = random_strings(2000);
   for (const keep of views) {
     const expected = command_line_views(strings.map((s) => encoder.encode(s)), keep);
     strings.forEach((text, i) => {
@@ -189,6 +192,7 @@ test('a NUL byte is an Error that names its offset', () => {
     ['ab\0cd', 2],
     ['\u00e9\u{1f600}\0', 3],
     ['\ud800\0', 1],
+    ['\u00e9\u00ff/*\0', 4],
     [encoder.encode('a/\0'), 2],
   ];
   for (const [text, offset] of cases) {
@@ -210,6 +214,7 @@ test('bytes that begin with a UTF-16 mark are an Error at offset 0', () => {
   // and a string's byte-order mark is a character.
   assert.deepEqual(blank(new Uint8Array([0xff, 0x2f, 0x2a, 0x2a, 0x2f])), new Uint8Array([0xff, 32, 32, 32, 32]));
   assert.equal(blank('\ufeffa /* b */'), '\ufeffa        ');
+  assert.equal(blank('\u00ff\u00fe/* b */'), '\u00ff\u00fe       ');
 });
 
 test('the SIMD scan runs where the engine has it', () => {

@@ -114,9 +114,11 @@ def test_str_gives_the_bytes_characters_where_they_are_kept(random_texts):
     # With a character at each end of each UTF-8 length.
     words = ["é", "日本", "😀", "\ud800", "/*", "*/", "//", '"', "'", "\n", "x", " ", "\x7f",
              "\x80", "\u07ff", "\u0800", "\uffff", "\U00010000", "\U0010ffff"]
+    # And texts of characters below U+0100 alone, which Python holds a byte each.
+    latin1 = [w for w in words if max(w) < "\u0100"] + ["\xff", "\xa0"]
     rng = random.Random(3)
-    for _ in range(300):
-        text = "".join(rng.choice(words) for _ in range(rng.randrange(40)))
+    for n in range(600):
+        text = "".join(rng.choice(latin1 if n % 2 else words) for _ in range(rng.randrange(40)))
         for keep in VIEWS:
             out = cblank.blank(text, keep=keep)
             assert len(out) == len(text)
@@ -138,6 +140,8 @@ def test_str_of_every_size_and_form():
     assert cblank.blank("\xe9/**/") == "\xe9    "  # one byte a character, beyond ASCII
     out = cblank.blank("/*\xe9*/ab")
     assert out == "     ab" and out.isascii()  # in its smallest form, as Python compares strings
+    out = cblank.blank("\x7f/*\xe9*/")
+    assert out == "\x7f     " and out.isascii()
 
 
 @pytest.mark.parametrize("keep,error", [
