@@ -4,8 +4,10 @@ rounds' times in seconds, and this process's peak resident memory in KiB.
 
     bench/python_blankers.py TOOL KEEP FILE ROUNDS
 
-TOOL is cblank (cblank.blank on bytes), cblank-str (on the text as str),
-regex (bench/peers/blank_comments.py) or pygments (on Pygments' C lexer).
+TOOL is cblank (cblank.blank on bytes), cblank-str (on the text as str, read
+from UTF-8), cblank-str-latin1 (as str, read from Latin-1), copy-bytes and
+copy-str (text[1:], a new object of the same size and form), regex
+(bench/peers/blank_comments.py) or pygments (on Pygments' C lexer).
 KEEP is the view, for cblank alone."""
 import statistics
 import sys
@@ -25,7 +27,10 @@ def peak_kib():
 
 
 def blanker(tool, keep):
-    if tool in ('cblank', 'cblank-str'):
+    if tool in ('copy-bytes', 'copy-str'):
+        # The floor for a new object of the text's size and form.
+        return lambda text: text[1:]
+    if tool in ('cblank', 'cblank-str', 'cblank-str-latin1'):
         import cblank
         return lambda text: cblank.blank(text, keep=keep)
     if tool == 'regex':
@@ -41,8 +46,10 @@ def main():
     tool, keep, path, rounds = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
     blank = blanker(tool, keep)
     text = Path(path).read_bytes()
-    if tool == 'cblank-str':
+    if tool in ('cblank-str', 'copy-str'):
         text = text.decode('utf-8', 'replace')
+    elif tool == 'cblank-str-latin1':
+        text = text.decode('latin-1')
     times = []
     for _ in range(rounds):
         start = time.perf_counter()

@@ -358,32 +358,24 @@ PyObject *blank_units(PyObject *str, const unit *text, Py_ssize_t length, int ki
 
 // One byte a character beyond ASCII: each character is its own byte, and
 // those from 0x80 up step alike in every table, so the output is the string
-// again, in the same form unless no character beyond ASCII was kept.
+// again. It is blanked into this thread's region, then copied into a new
+// string of the smallest form that holds it, as Python's strings are.
 PyObject *blank_latin1(PyObject *text, const char *language, unsigned kinds) {
   const Py_ssize_t size = PyUnicode_GET_LENGTH(text);
-  cblank *const b = new_blanker(language, kinds);
-  if (b == nullptr) return nullptr;
-  PyObject *const out = PyUnicode_New(size, 0xFF); // room for size + 1 bytes
-  if (out == nullptr) {
-    cblank_free(b);
-    return nullptr;
-  }
-  auto *const to = static_cast<Py_UCS1 *>(PyUnicode_DATA(out));
+  auto *const blanked = scratch(static_cast<std::size_t>(size) + CBLANK_HELD_MAX);
+  cblank *const b = blanked != nullptr ? new_blanker(language, kinds) : nullptr;
+  if (b == nullptr) return blanked == nullptr ? PyErr_NoMemory() : nullptr;
   long long nul;
-  blank_all(b, static_cast<const char *>(PyUnicode_DATA(text)), size, reinterpret_cast<char *>(to),
-            nul);
+  blank_all(b, static_cast<const char *>(PyUnicode_DATA(text)), size,
+            reinterpret_cast<char *>(blanked), nul);
   cblank_free(b);
-  if (nul >= 0) {
-    Py_DECREF(out);
-    return nul_error(nul);
-  }
-  to[size] = 0;
-  Py_UCS1 largest = 0;
-  for (Py_ssize_t i = 0; i < size; ++i) largest = std::max(largest, to[i]);
-  if (largest >= 0x80) return out;
-  PyObject *const ascii = PyUnicode_FromKindAndData(PyUnicode_1BYTE_KIND, to, size);
-  Py_DECREF(out);
-  return ascii;
+  if (nul >= 0) return nul_error(nul);
+  unsigned char largest = 0;
+  for (Py_ssize_t i = 0; i < size; ++i) largest = std::max(largest, blanked[i]);
+  PyObject *const out = PyUnicode_New(size, largest < 0x80 ? 0x7F : 0xFF);
+  if (out == nullptr) return nullptr;
+  std::memcpy(PyUnicode_DATA(out), blanked, static_cast<std::size_t>(size));
+  return out;
 }
 
 PyObject *blank_unicode(PyObject *text, const char *language, unsigned kinds) {

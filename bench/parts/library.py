@@ -71,8 +71,10 @@ def library_part(paths, rounds, smoke):
     for name, path in compared.items():
         for keep, _ in LIBRARY_VIEWS:
             python[name, 'cblank', keep] = python_blanker('cblank', keep, path, rounds)
-        python[name, 'cblank-str', 'code,strings'] = python_blanker('cblank-str', 'code,strings', path,
-                                                                    rounds)
+        for tool in ('cblank-str', 'cblank-str-latin1'):
+            python[name, tool, 'code,strings'] = python_blanker(tool, 'code,strings', path, rounds)
+        for tool in ('copy-bytes', 'copy-str'):
+            python[name, tool, '-'] = python_blanker(tool, '-', path, rounds)
         python[name, 'regex', '-'] = python_blanker('regex', '-', path, min(rounds, 3))
         python[name, 'pygments', '-'] = python_blanker('pygments', '-', path, 1)
     stream = subprocess.run([PYTHON, str(BENCH / 'python_peak_memory.py'),
@@ -119,7 +121,10 @@ def library_part(paths, rounds, smoke):
                          f'{by_hand:.1f} | {lib / by_hand:.2f} | {counts[name, "command line", kinds]:.1f} |')
     lines += ['', '## The Python module', '',
               '`cblank.blank` on the input as bytes (and, for the default view, as a str read from '
-              'UTF-8) beside the Python blankers one would write instead, each in a process of its '
+              'UTF-8 with U+FFFD for a byte that is none, which Python holds in two bytes a '
+              'character, and as one read from Latin-1, in one byte a character; beside them, '
+              '`text[1:]`, a new object of the same size and form, the floor for any function '
+              'that returns one) beside the Python blankers one would write instead, each in a process of its '
               'own: the `re` blanker of `bench/peers/blank_comments.py`, which blanks block comments '
               'alone, and one on Pygments\' C lexer (`bench/peers/blank_comments_pygments.py`), '
               'which blanks what the lexer calls comments. Peak memory is the process\'s, the '
@@ -131,6 +136,9 @@ def library_part(paths, rounds, smoke):
         against = (f'{seconds / memory[name, "library_new_buffer", kinds]:.2f}'
                    if tool == 'cblank' else '')
         label = {'cblank': 'cblank.blank, bytes', 'cblank-str': 'cblank.blank, str',
+                 'cblank-str-latin1': 'cblank.blank, str of one byte a character',
+                 'copy-bytes': 'a copy, `text[1:]`, bytes',
+                 'copy-str': 'a copy, `text[1:]`, str',
                  'regex': 'Python re', 'pygments': 'Pygments C lexer'}[tool]
         lines.append(f'| {name} | {label} | {keep} | {seconds:.3f} | {mb[name] / seconds:.1f} | '
                      f'{against} | {peak / 1024:.1f} |')
