@@ -298,21 +298,25 @@ unsigned char *scratch(std::size_t size) {
 // byte the machine held. So each character blanked is one space, and every
 // offset is in characters, as Python counts them.
 
-template <class unit>
-void stand_in(const unit *__restrict text, std::size_t size, unsigned char *__restrict bytes) {
-  for (std::size_t i = 0; i < size; ++i)
-    bytes[i] = static_cast<unsigned char>(std::min<unit>(text[i], 0x80));
+template <class unit> unsigned char stand_in_of(unit c) {
+  return static_cast<unsigned char>(std::min<unit>(c, 0x80));
 }
 
-// Each character of the result, into `result`; returns the largest.
+template <class unit>
+void stand_in(const unit *__restrict text, std::size_t size, unsigned char *__restrict bytes) {
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = stand_in_of(text[i]);
+}
+
+// Each character of the result, into `result`, from the bytes the machine
+// wrote for the characters of `text`; returns the largest.
 template <class unit>
 unit written_back(const unit *__restrict text, std::size_t size,
-                  const unsigned char *__restrict bytes, const unsigned char *__restrict blanked,
-                  unit *__restrict result) {
+                  const unsigned char *__restrict blanked, unit *__restrict result) {
   unit largest = 0;
   // As masks, not a branch, so that the compiler makes vectors of it.
   for (std::size_t i = 0; i < size; ++i) {
-    const auto same = static_cast<unit>(unit{0} - static_cast<unit>(blanked[i] == bytes[i]));
+    const auto same =
+        static_cast<unit>(unit{0} - static_cast<unit>(blanked[i] == stand_in_of(text[i])));
     const auto c = static_cast<unit>((text[i] & same) | (static_cast<unit>(blanked[i]) & ~same));
     result[i] = c;
     largest = std::max(largest, c);
@@ -325,34 +329,68 @@ Py_UCS4 form_of(Py_UCS4 largest) {
   return largest < 0x80 ? 0x7F : largest < 0x100 ? 0xFF : largest < 0x10000 ? 0xFFFF : 0x10FFFF;
 }
 
+// The characters of `from` in the form of `to`, whose characters hold them.
+template <class to_unit, class unit>
+void narrowed(const unit *__restrict from, std::size_t size, to_unit *__restrict to) {
+  for (std::size_t i = 0; i < size; ++i) to[i] = static_cast<to_unit>(from[i]);
+}
+
+// The text a block at a time, so that its stand-in bytes and what the
+// machine writes for them stay in the processor's cache, into `result`;
+// returns the largest character, and the NUL byte's offset or -1.
 template <class unit>
-PyObject *blank_units(PyObject *str, const unit *text, Py_ssize_t length, int kind,
-                      const char *language, unsigned kinds) {
+unit blank_in_blocks(cblank *b, const unit *text, std::size_t size, unit *result, long long &nul) {
+  constexpr std::size_t block = 1 << 14;
+  unsigned char bytes[block];
+  unsigned char blanked[block + CBLANK_HELD_MAX];
+  unit largest = 0;
+  // The machine writes a byte for each it reads, a held one late: what it
+  // wrote so far is the result up to there.
+  std::size_t written = 0;
+  for (std::size_t at = 0; at < size && cblank_nul_offset(b) < 0; at += block) {
+    const std::size_t n = std::min(block, size - at);
+    stand_in(text + at, n, bytes);
+    const std::size_t w =
+        cblank_feed(b, reinterpret_cast<const char *>(bytes), n, reinterpret_cast<char *>(blanked));
+    largest = std::max(largest, written_back(text + written, w, blanked, result + written));
+    written += w;
+  }
+  const std::size_t w = cblank_finish(b, reinterpret_cast<char *>(blanked));
+  largest = std::max(largest, written_back(text + written, w, blanked, result + written));
+  nul = cblank_nul_offset(b);
+  return largest;
+}
+
+template <class unit>
+PyObject *blank_units(const unit *text, Py_ssize_t length, const char *language, unsigned kinds) {
   const auto size = static_cast<std::size_t>(length);
-  // The stand-in bytes, then the output's room: in this thread's region,
-  // which is kept from one call to the next, so that a text's pages are not
-  // the system's to give anew each time.
-  auto *const bytes = scratch(2 * size + CBLANK_HELD_MAX);
-  cblank *const b = bytes != nullptr ? new_blanker(language, kinds) : nullptr;
-  if (b == nullptr) return bytes == nullptr ? PyErr_NoMemory() : nullptr;
-  stand_in(text, size, bytes);
-  unsigned char *const blanked = bytes + size;
+  // The result in the text's form, in this thread's region, which is kept
+  // from one call to the next, so that its pages are not the system's to
+  // give anew each time; then in a new string of the smallest form that
+  // holds it, as Python's strings are.
+  auto *const region = reinterpret_cast<unit *>(scratch(size * sizeof(unit)));
+  cblank *const b = region != nullptr ? new_blanker(language, kinds) : nullptr;
+  if (b == nullptr) return region == nullptr ? PyErr_NoMemory() : nullptr;
   long long nul;
-  blank_all(b, reinterpret_cast<const char *>(bytes), length, reinterpret_cast<char *>(blanked),
-            nul);
+  unit largest;
+  if (length >= release_at) {
+    Py_BEGIN_ALLOW_THREADS largest = blank_in_blocks(b, text, size, region, nul);
+    Py_END_ALLOW_THREADS
+  } else {
+    largest = blank_in_blocks(b, text, size, region, nul);
+  }
   cblank_free(b);
   if (nul >= 0) return nul_error(nul); // one byte a character: the offset is in characters
-  // Written into a string of the text's own form; where the characters
-  // blanked leave a smaller form, made anew in it, as Python's strings are.
-  PyObject *out = PyUnicode_New(length, PyUnicode_MAX_CHAR_VALUE(str));
+  const Py_UCS4 form = form_of(largest);
+  PyObject *const out = PyUnicode_New(length, form);
   if (out == nullptr) return nullptr;
-  auto *const result = static_cast<unit *>(PyUnicode_DATA(out));
-  const Py_UCS4 largest = written_back(text, size, bytes, blanked, result);
-  if (form_of(largest) != PyUnicode_MAX_CHAR_VALUE(str)) {
-    PyObject *const smaller = PyUnicode_FromKindAndData(kind, result, length);
-    Py_DECREF(out);
-    out = smaller;
-  }
+  void *const to = PyUnicode_DATA(out);
+  if (form == 0x7F || form == 0xFF)
+    narrowed(region, size, static_cast<Py_UCS1 *>(to));
+  else if (form == 0xFFFF)
+    narrowed(region, size, static_cast<Py_UCS2 *>(to));
+  else
+    narrowed(region, size, static_cast<Py_UCS4 *>(to));
   return out;
 }
 
@@ -385,8 +423,8 @@ PyObject *blank_unicode(PyObject *text, const char *language, unsigned kinds) {
   const Py_ssize_t length = PyUnicode_GET_LENGTH(text);
   if (kind == PyUnicode_1BYTE_KIND) return blank_latin1(text, language, kinds);
   if (kind == PyUnicode_2BYTE_KIND)
-    return blank_units(text, static_cast<const Py_UCS2 *>(data), length, kind, language, kinds);
-  return blank_units(text, static_cast<const Py_UCS4 *>(data), length, kind, language, kinds);
+    return blank_units(static_cast<const Py_UCS2 *>(data), length, language, kinds);
+  return blank_units(static_cast<const Py_UCS4 *>(data), length, language, kinds);
 }
 
 PyObject *language_of(PyObject * /*module*/, PyObject *path) {

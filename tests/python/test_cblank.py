@@ -132,6 +132,33 @@ def test_str_gives_the_bytes_characters_where_they_are_kept(random_texts):
                 at += n
 
 
+def str_from_bytes(text, keep):
+    """What blank(text) must give, from blank on its UTF-8: each character
+    whose bytes came out as they went in is kept, each other a space, and an
+    ASCII one is the byte written."""
+    blanked = cblank.blank(text.encode("utf-8", "surrogatepass"), keep=keep)
+    out, at = [], 0
+    for c in text:
+        n = len(c.encode("utf-8", "surrogatepass"))
+        kept = blanked[at:at + n] == c.encode("utf-8", "surrogatepass")
+        out.append(c if kept else " " if n > 1 else blanked[at:at + 1].decode("latin-1"))
+        at += n
+    return "".join(out)
+
+
+@pytest.mark.parametrize("wide", ["\u65e5", "\U0001f600"])
+def test_str_held_across_the_blocks_it_is_read_in(wide):
+    # A str beyond one byte a character is read 16 KiB of characters at a
+    # time: a "/" held at each place about a block's end, before a comment,
+    # a division and a character beyond ASCII, in every view.
+    for end in (1 << 14, 2 << 14):
+        for at in range(end - 3, end + 3):
+            for after in ("*" + wide + "*/x", " y", wide + "z"):
+                text = wide + "a" * (at - 1) + "/" + after
+                for keep in VIEWS:
+                    assert cblank.blank(text, keep=keep) == str_from_bytes(text, keep), (at, after, keep)
+
+
 def test_str_of_every_size_and_form():
     assert cblank.blank("") == ""
     assert cblank.blank("/") == "/"
