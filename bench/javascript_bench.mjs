@@ -14,12 +14,15 @@ const files = readFileSync(list, 'utf8').split('\n').filter(Boolean);
 const buffers = files.map((file) => readFileSync(file));
 // Byte for character, so that places and lengths are the command line's.
 const strings = buffers.map((bytes) => bytes.toString('latin1'));
+// As its users read a file, for the strings beyond U+00FF: places in UTF-16 units.
+const utf8_strings = buffers.map((bytes) => bytes.toString('utf8'));
 const bytes = buffers.map((b) => new Uint8Array(b.buffer, b.byteOffset, b.length));
 
 async function blanker() {
   if (tool.startsWith('cblank')) {
     const { blank } = await import(pathToFileURL(package_path).href);
     if (tool === 'cblank, bytes') return { inputs: bytes, run: (text) => blank(text) };
+    if (tool === 'cblank, string from UTF-8') return { inputs: utf8_strings, run: (text) => blank(text) };
     if (tool === 'cblank, javascript')
       return { inputs: bytes, run: (text) => blank(text, { language: 'javascript' }) };
     return { inputs: strings, run: (text) => blank(text) };

@@ -159,13 +159,18 @@ function make_blanking(wasm) {
   // Blanks the `size` bytes at `input` into the place after them, from a
   // new blanker's start to the text's end; the output's length is the
   // input's, or the NUL byte's offset where one ends the text.
-  function blank_in_place(mask, input, size) {
-    const output = input + size;
+  function whole_text_blanker(mask) {
     let b = whole_text_blankers.get(mask);
     if (b === undefined) {
       b = new_blanker(mask);
       whole_text_blankers.set(mask, b);
     }
+    return b;
+  }
+
+  function blank_in_place(mask, input, size) {
+    const output = input + size;
+    const b = whole_text_blanker(mask);
     let written = wasm.cblank_feed(b, input, size, output);
     written += wasm.cblank_finish(b, output + written);
     check_guard();
@@ -188,12 +193,25 @@ function make_blanking(wasm) {
       : (text) => lone_surrogate.test(text);
 
   // Node's Buffer writes and reads a string of characters below U+0100 a
-  // byte each, as fast as a copy. Each such character is then its own byte:
-  // those from 0x80 up step alike in every table, so that each is written
-  // back as itself or blanked as one space, as a character of any other
-  // string is, and every offset is in characters.
+  // byte each, and any other in its UTF-16 units, as fast as a copy. Each
+  // such character is then its own byte: those from 0x80 up step alike in
+  // every table, so that each is written back as itself or blanked as one
+  // space, as a character of any other string is, and every offset is in
+  // characters. Any other string's units are read a unit to a byte in the
+  // instance, and each unit blanked is a space.
   const node_buffer = typeof globalThis.Buffer === 'function' ? globalThis.Buffer : null;
   const beyond_latin1 = /[^\0-\xff]/;
+
+  function blank_utf16(text, mask) {
+    // The units, and the output's after them.
+    const size = 2 * text.length;
+    const input = reserve(2 * size);
+    node_buffer.from(wasm.memory.buffer).write(text, input, size, 'utf16le');
+    const written = wasm.cblank_wasm_blank_utf16(whole_text_blanker(mask), input, text.length, input + size);
+    check_guard();
+    if (written < text.length) throw nul_error(written);
+    return node_buffer.from(wasm.memory.buffer, input + size, size).toString('utf16le');
+  }
 
   function blank_latin1(text, mask) {
     const input = reserve(2 * text.length + held_max);
@@ -257,7 +275,7 @@ function make_blanking(wasm) {
   }
 
   function blank_string(text, mask) {
-    if (node_buffer !== null && !beyond_latin1.test(text)) return blank_latin1(text, mask);
+    if (node_buffer !== null) return beyond_latin1.test(text) ? blank_utf16(text, mask) : blank_latin1(text, mask);
     // At most three bytes a unit, and the output's room after them.
     const room = reserve(3 * text.length);
     const { read, written: size } = encoder.encodeInto(text, memory().subarray(room, room + 3 * text.length));

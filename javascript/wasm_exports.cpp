@@ -1,14 +1,27 @@
 // What the WebAssembly module exports beside the C interface: which scan
 // the module runs, for the package's tests to see that it chose right; the
-// making of a blanked string's UTF-16 units; and the check of the compiled
-// forms, for the tests to run in the module itself.
+// blanking of a string's UTF-16 units, and the making of them from UTF-8;
+// and the check of the compiled forms, for the tests to run in the module
+// itself.
 #include "blanker.h"
 #include "languages.h"
+#include "unit_blanking.h"
 
 #include <cstddef>
 
 extern "C" int cblank_wasm_scan() {
   return static_cast<int>(library_scan());
+}
+
+// The `size` UTF-16 units of `in` through `b`, from its start to the
+// text's end, into `out`, as a string holds them: each unit blanked is a
+// space, so a surrogate pair is two. Returns the units written: `size`, or
+// fewer where a NUL byte ended the text.
+extern "C" std::size_t cblank_wasm_blank_utf16(cblank *b, const char16_t *in, std::size_t size,
+                                               char16_t *out) {
+  std::size_t written;
+  blank_units_in_blocks(b, in, size, out, written);
+  return written;
 }
 
 // A blanked text as a JavaScript string holds it, from the text's UTF-8

@@ -6,6 +6,7 @@
 #include <Python.h>
 
 #include "cblank.h"
+#include "unit_blanking.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -290,39 +291,9 @@ unsigned char *scratch(std::size_t size) {
   return region.at_least(size); // NOLINT(clang-analyzer-unix.Malloc)
 }
 
-// Any other str, in its own form of one, two or four bytes a character:
-// each character read as one byte, itself where it is ASCII and 0x80 for any
-// other (the rows tell no two bytes from 0x80 up apart, and a run of them
-// stays where one leaves it), and written back as itself where that byte
-// came out as it went in, and as the byte written otherwise: a space, or a
-// byte the machine held. So each character blanked is one space, and every
-// offset is in characters, as Python counts them.
-
-template <class unit> unsigned char stand_in_of(unit c) {
-  return static_cast<unsigned char>(std::min<unit>(c, 0x80));
-}
-
-template <class unit>
-void stand_in(const unit *__restrict text, std::size_t size, unsigned char *__restrict bytes) {
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = stand_in_of(text[i]);
-}
-
-// Each character of the result, into `result`, from the bytes the machine
-// wrote for the characters of `text`; returns the largest.
-template <class unit>
-unit written_back(const unit *__restrict text, std::size_t size,
-                  const unsigned char *__restrict blanked, unit *__restrict result) {
-  unit largest = 0;
-  // As masks, not a branch, so that the compiler makes vectors of it.
-  for (std::size_t i = 0; i < size; ++i) {
-    const auto same =
-        static_cast<unit>(unit{0} - static_cast<unit>(blanked[i] == stand_in_of(text[i])));
-    const auto c = static_cast<unit>((text[i] & same) | (static_cast<unit>(blanked[i]) & ~same));
-    result[i] = c;
-    largest = std::max(largest, c);
-  }
-  return largest;
-}
+// Any other str, in its own form of two or four bytes a character, read a
+// unit to a character (see unit_blanking.h): every offset is in characters,
+// as Python counts them.
 
 // The largest character that a string of the form of `largest` may hold.
 Py_UCS4 form_of(Py_UCS4 largest) {
@@ -335,32 +306,6 @@ void narrowed(const unit *__restrict from, std::size_t size, to_unit *__restrict
   for (std::size_t i = 0; i < size; ++i) to[i] = static_cast<to_unit>(from[i]);
 }
 
-// The text a block at a time, so that its stand-in bytes and what the
-// machine writes for them stay in the processor's cache, into `result`;
-// returns the largest character, and the NUL byte's offset or -1.
-template <class unit>
-unit blank_in_blocks(cblank *b, const unit *text, std::size_t size, unit *result, long long &nul) {
-  constexpr std::size_t block = 1 << 14;
-  unsigned char bytes[block];
-  unsigned char blanked[block + CBLANK_HELD_MAX];
-  unit largest = 0;
-  // The machine writes a byte for each it reads, a held one late: what it
-  // wrote so far is the result up to there.
-  std::size_t written = 0;
-  for (std::size_t at = 0; at < size && cblank_nul_offset(b) < 0; at += block) {
-    const std::size_t n = std::min(block, size - at);
-    stand_in(text + at, n, bytes);
-    const std::size_t w =
-        cblank_feed(b, reinterpret_cast<const char *>(bytes), n, reinterpret_cast<char *>(blanked));
-    largest = std::max(largest, written_back(text + written, w, blanked, result + written));
-    written += w;
-  }
-  const std::size_t w = cblank_finish(b, reinterpret_cast<char *>(blanked));
-  largest = std::max(largest, written_back(text + written, w, blanked, result + written));
-  nul = cblank_nul_offset(b);
-  return largest;
-}
-
 template <class unit>
 PyObject *blank_units(const unit *text, Py_ssize_t length, const char *language, unsigned kinds) {
   const auto size = static_cast<std::size_t>(length);
@@ -371,14 +316,15 @@ PyObject *blank_units(const unit *text, Py_ssize_t length, const char *language,
   auto *const region = reinterpret_cast<unit *>(scratch(size * sizeof(unit)));
   cblank *const b = region != nullptr ? new_blanker(language, kinds) : nullptr;
   if (b == nullptr) return region == nullptr ? PyErr_NoMemory() : nullptr;
-  long long nul;
+  std::size_t written;
   unit largest;
   if (length >= release_at) {
-    Py_BEGIN_ALLOW_THREADS largest = blank_in_blocks(b, text, size, region, nul);
+    Py_BEGIN_ALLOW_THREADS largest = blank_units_in_blocks(b, text, size, region, written);
     Py_END_ALLOW_THREADS
   } else {
-    largest = blank_in_blocks(b, text, size, region, nul);
+    largest = blank_units_in_blocks(b, text, size, region, written);
   }
+  const long long nul = cblank_nul_offset(b);
   cblank_free(b);
   if (nul >= 0) return nul_error(nul); // one byte a character: the offset is in characters
   const Py_UCS4 form = form_of(largest);

@@ -50,8 +50,10 @@ def javascript_part(rounds, smoke):
     size = (256 << 10) if smoke else (16 << 20)
     corpora = {'headers': header_files(size),
                'JSON with comments': jsonc_corpus(size, WORK / ('jsonc-smoke' if smoke else 'jsonc'))}
-    tools = {'headers': ['cblank, bytes', 'cblank, string', 'strip-comments', 'decomment'],
-             'JSON with comments': ['cblank, bytes', 'cblank, string', 'strip-json-comments',
+    tools = {'headers': ['cblank, bytes', 'cblank, string', 'cblank, string from UTF-8',
+                         'strip-comments', 'decomment'],
+             'JSON with comments': ['cblank, bytes', 'cblank, string', 'cblank, string from UTF-8',
+                                    'strip-json-comments',
                                     'strip-comments', 'decomment']}
     limit = 60 if smoke else 900
     rows, differences = [], []
@@ -102,6 +104,8 @@ def javascript_part(rounds, smoke):
                 rows.append((corpus, tool, None, mb, None, None, 0))
                 continue
             rows.append((corpus, tool, seconds, mb, peak_kib, before, failed))
+            if tool == 'cblank, string from UTF-8':
+                continue  # its places are in UTF-16 units, not the command line's bytes
             if outputs is None:
                 # The runner writes each file's output in turn, a NUL byte after each.
                 outputs = (WORK / 'javascript-out').read_bytes().split(b'\0')[:-1]
@@ -138,7 +142,10 @@ def javascript_report(rows, differences, rounds, smoke):
              'Each blanker runs in a Node process of its own over the same files, read into memory '
              'first, a file at a time, as its users call it; cblank\'s package in '
              f'{rounds} round{"s" if rounds > 1 else ""} (the median), the peers in one. A string is read a byte to a character '
-             '(latin1), so that every place is the command line\'s. strip-comments runs with '
+             '(latin1), so that every place is the command line\'s; `cblank, string from UTF-8` '
+             'reads each file as UTF-8 instead (U+FFFD for a byte that is none), as its users do, '
+             'so that the files beyond ASCII are strings beyond U+00FF, whose places are in UTF-16 '
+             'units: it is timed, and its output not compared. strip-comments runs with '
              '`preserveNewlines`, decomment with `space: true`, strip-json-comments with '
              '`whitespace: true`. Peak memory is the process\'s, Node and the files read included; '
              '"of which the files" is what the process held once it had read them.', '',
@@ -154,7 +161,7 @@ def javascript_report(rows, differences, rounds, smoke):
                      f'{peak / 1024:.0f} | {"" if before is None else f"{before / 1024:.0f}"} | {failed} |')
     for corpus in dict.fromkeys(c for c, *_ in rows):
         cli = speed.get((corpus, 'cblank99, the command line'))
-        for tool in ('cblank, bytes', 'cblank, string'):
+        for tool in ('cblank, bytes', 'cblank, string', 'cblank, string from UTF-8'):
             if speed.get((corpus, tool)) and cli:
                 lines.append(f'\n{corpus}: `{tool}` runs at {cli / speed[corpus, tool]:.2f} times the '
                              'command line\'s time.')

@@ -103,6 +103,23 @@ test('strings keep every offset in UTF-16 units, in every view', () => {
   }
 });
 
+test('a string beyond U+00FF, read 8,192 units at a time, holds a "/" across each block\'s end', () => {
+  // A "/" held at each place about a block's end, before a comment, a
+  // division, a character beyond ASCII and a NUL byte, in every view.
+  const strings = [];
+  for (const wide of ['\u65e5', '\u{1f600}', '\ud800'])
+    for (const end of [1 << 13, 2 << 13])
+      for (let at = end - 3; at < end + 3; ++at)
+        for (const after of [`*${wide}*/x`, ' y', `${wide}z`])
+          strings.push(wide + 'a'.repeat(at - wide.length) + '/' + after);
+  for (const keep of views) {
+    const expected = command_line_views(strings.map((s) => encoder.encode(s)), keep);
+    strings.forEach((text, i) => assert.equal(blank(text, { keep }), expected_string(text, expected[i]), `keep ${keep}, ${i}`));
+  }
+  for (const at of [(1 << 13) - 1, 1 << 13, (1 << 13) + 1])
+    assert.throws(() => blank('\u65e5'.repeat(at) + '\0/*'), (error) => error.offset === at);
+});
+
 test('comments of accented, CJK and astral characters blank to their length', () => {
   const cases = [
     ['int a; /* \u00e9t\u00e9 */', 'int a;          '],

@@ -148,10 +148,10 @@ def str_from_bytes(text, keep):
 
 @pytest.mark.parametrize("wide", ["\u65e5", "\U0001f600"])
 def test_str_held_across_the_blocks_it_is_read_in(wide):
-    # A str beyond one byte a character is read 16 KiB of characters at a
-    # time: a "/" held at each place about a block's end, before a comment,
-    # a division and a character beyond ASCII, in every view.
-    for end in (1 << 14, 2 << 14):
+    # A str beyond one byte a character is read 8,192 characters at a time:
+    # a "/" held at each place about a block's end, before a comment, a
+    # division and a character beyond ASCII, in every view.
+    for end in (1 << 13, 2 << 13):
         for at in range(end - 3, end + 3):
             for after in ("*" + wide + "*/x", " y", wide + "z"):
                 text = wide + "a" * (at - 1) + "/" + after
