@@ -92,9 +92,10 @@ run_avx2(const compiled_state &cs, const unsigned char *in, std::size_t size, ch
       written = _mm256_blendv_epi8(space, v, control);
     }
     _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), written);
-    const auto mask = ~static_cast<unsigned>(
-        _mm256_movemask_epi8(_mm256_cmpeq_epi8(hit, _mm256_setzero_si256())));
-    if (mask != 0) return i + _tzcnt_u32(mask);
+    // A bit for each byte that no stop nor followed pair is.
+    const auto passed =
+        static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(hit, _mm256_setzero_si256())));
+    if (passed != 0xFFFFFFFFU) return i + _tzcnt_u32(~passed);
   }
   return i;
 }
