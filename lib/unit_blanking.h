@@ -39,6 +39,47 @@ unit written_back(const unit *__restrict text, std::size_t size,
   return largest;
 }
 
+#ifdef __wasm_simd128__
+#include <wasm_simd128.h>
+
+// UTF-16 units 16 at a time in WebAssembly, where the compiler's own vectors
+// of the loops above widen each unit to 32 bits and took twice the feed's time.
+inline void stand_in(const char16_t *__restrict text, std::size_t size,
+                     unsigned char *__restrict bytes) {
+  const v128_t top = wasm_i16x8_splat(0x80);
+  std::size_t i = 0;
+  for (; i + 16 <= size; i += 16) {
+    const v128_t low = wasm_u16x8_min(wasm_v128_load(text + i), top);
+    const v128_t high = wasm_u16x8_min(wasm_v128_load(text + i + 8), top);
+    wasm_v128_store(bytes + i, wasm_u8x16_narrow_i16x8(low, high));
+  }
+  for (; i < size; ++i) bytes[i] = stand_in_of(text[i]);
+}
+
+inline char16_t written_back(const char16_t *__restrict text, std::size_t size,
+                             const unsigned char *__restrict blanked, char16_t *__restrict result) {
+  const v128_t top = wasm_i16x8_splat(0x80);
+  v128_t largest = wasm_i16x8_splat(0);
+  std::size_t i = 0;
+  for (; i + 16 <= size; i += 16) {
+    const v128_t out = wasm_v128_load(blanked + i);
+    const v128_t bytes[2] = {wasm_u16x8_extend_low_u8x16(out), wasm_u16x8_extend_high_u8x16(out)};
+    for (int half = 0; half < 2; ++half) {
+      const v128_t units = wasm_v128_load(text + i + 8 * half);
+      const v128_t same = wasm_i16x8_eq(bytes[half], wasm_u16x8_min(units, top));
+      const v128_t c = wasm_v128_bitselect(units, bytes[half], same);
+      wasm_v128_store(result + i + 8 * half, c);
+      largest = wasm_u16x8_max(largest, c);
+    }
+  }
+  unsigned short lanes[8];
+  wasm_v128_store(lanes, largest);
+  char16_t most = 0;
+  for (const unsigned short lane : lanes) most = std::max(most, static_cast<char16_t>(lane));
+  return std::max(most, written_back<char16_t>(text + i, size - i, blanked + i, result + i));
+}
+#endif
+
 // The units a block read at once: its stand-in bytes and what the machine
 // writes for them stay in the processor's cache.
 inline constexpr std::size_t unit_block = 1 << 13;
