@@ -29,4 +29,4 @@ A NUL byte ends a text, and raises BlankError, whose offset names it:
 from ._cblank import BlankError, Blanker, blank, language_of, languages
 
 __all__ = ["BlankError", "Blanker", "blank", "language_of", "languages"]
-__version__ = "2.7.1"
+__version__ = "2.7.2"
