@@ -52,8 +52,9 @@ inline constexpr int run_stops_max = 8;
 // A run may also pass a byte that leaves its state for one step: the
 // `pair` byte, which goes to a state that, on any byte but its `follows`,
 // comes straight back, the two written as the run writes them ("*" within a
-// comment, then anything but "*" or "/"). It ends the run only where one of
-// its follows comes next. 0 where a state has no such byte.
+// comment, then anything but "/"), or on the pair byte again takes the
+// pair's own step (pair_repeats()). It ends the run only where one of its
+// follows comes next. 0 where a state has no such byte.
 struct compiled_state {
   std::uint32_t steps[256];
   run_kind run;
@@ -106,10 +107,23 @@ inline int step_writes(std::uint32_t step, unsigned char *written) {
   return count;
 }
 
+// Whether `pair`, in the state that `pair` leads `s` to, takes the same
+// step as in `s`, writing one byte as the run of `s` writes it ("*" after
+// "*" in a comment): then a pair byte after the pair is read as if the
+// machine were still in `s`, and a row of them is passed as one.
+inline bool pair_repeats(const compiled_state *form, int s, unsigned char pair) {
+  const compiled_state &cs = form[s];
+  const std::uint32_t first = cs.steps[pair];
+  const auto written = static_cast<unsigned char>(first & 0xFF);
+  const unsigned char as_run = cs.run == run_kind::copy ? pair : blanked_byte(pair);
+  return form[step_next(first)].steps[pair] == first && step_count(first) == 1 && written == as_run;
+}
+
 // The bytes that, after `pair` in state `s`, do not bring the machine back
-// to `s` with the two written as the run of `s` writes them; and `pair`
-// itself, and the run's other stops, so that a pair never overlaps another
-// pair or a stop. Returns how many, writing at most run_stops_max of them.
+// to `s` with the two written as the run of `s` writes them; and the run's
+// other stops, so that a pair never overlaps a stop; and `pair` itself,
+// unless pair_repeats(). Returns how many, writing at most run_stops_max of
+// them.
 inline int pair_follows(const compiled_state *form, int s, unsigned char pair,
                         unsigned char *follows) {
   const compiled_state &cs = form[s];
@@ -118,10 +132,12 @@ inline int pair_follows(const compiled_state *form, int s, unsigned char pair,
   const auto as_run = [&cs](unsigned char b) {
     return cs.run == run_kind::copy ? b : blanked_byte(b);
   };
+  const bool repeats = pair_repeats(form, s, pair);
   int count = 0;
   for (int byte = 0; byte < 256; ++byte) {
     const auto b = static_cast<unsigned char>(byte);
     const std::uint32_t second = then.steps[byte];
+    if (b == pair && repeats) continue;
     bool back = b != pair && second != compiled_nul && step_next(second) == s;
     for (int k = 0; back && k < cs.stop_count; ++k) back = cs.stops[k] != b;
     if (back) {

@@ -8,8 +8,8 @@
 //
 // A pair byte whose follow comes next is a stop; one whose follow does not
 // is passed with it. A run may end between the two, where the vector does:
-// the state's step of the follow then writes what the pair's state would,
-// and goes where it would.
+// the state's step of the byte after then writes what the pair's state
+// would, and goes where it would, as it does for a pair byte that repeats.
 #pragma once
 
 #include "compiled_form.h"

@@ -89,6 +89,7 @@ TEST(compiled_form, a_run_ends_at_its_stops_and_nowhere_else) {
 // overlap.
 TEST(compiled_form, a_pair_passes_only_what_comes_straight_back) {
   int pairs = 0;
+  int repeated = 0;
   for_every_form([&](const language &l, unsigned keep, const compiled_state *form) {
     for (int s = 0; s < l.states; ++s) {
       const compiled_state &cs = form[s];
@@ -104,8 +105,14 @@ TEST(compiled_form, a_pair_passes_only_what_comes_straight_back) {
       };
       const step first = interpreted(l, keep, s, cs.pair);
       EXPECT_NE(first.next, s) << where(l, keep, s, cs.pair);
+      // A pair after the pair, where it takes the same step as the first,
+      // writing as the run does, is passed as the first was.
+      const bool repeats = interpreted(l, keep, first.next, cs.pair) == first &&
+                           first.written == std::string{as_run(cs.pair)};
       const std::string follows(reinterpret_cast<const char *>(cs.follows), cs.follow_count);
-      EXPECT_NE(follows.find(static_cast<char>(cs.pair)), std::string::npos);
+      EXPECT_EQ(follows.find(static_cast<char>(cs.pair)) != std::string::npos, !repeats)
+          << where(l, keep, s, cs.pair);
+      repeated += repeats ? 1 : 0;
       for (int k = 0; k < cs.stop_count; ++k)
         EXPECT_NE(follows.find(static_cast<char>(cs.stops[k])), std::string::npos)
             << where(l, keep, s, cs.stops[k]);
@@ -118,12 +125,13 @@ TEST(compiled_form, a_pair_passes_only_what_comes_straight_back) {
             std::string(reinterpret_cast<const char *>(cs.stops), cs.stop_count)
                     .find(static_cast<char>(byte)) != std::string::npos)
           continue;
-        EXPECT_EQ(followed, !back || byte == cs.pair)
+        EXPECT_EQ(followed, byte == cs.pair ? !repeats : !back)
             << where(l, keep, s, cs.pair) << ", then " << byte;
       }
     }
   });
   EXPECT_GT(pairs, 50) << "pairs in comments, and at backslashes in strings";
+  EXPECT_GT(repeated, 20) << "the \"*\" of comments";
 }
 
 // Every byte from 0x80 up steps alike in every state: it writes what the

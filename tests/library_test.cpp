@@ -117,7 +117,8 @@ TEST_P(library_view, pairs_at_every_place_in_a_vector_give_the_interpreters_byte
   const blanker_ptr interpreter = new_blanker(view->kinds, CBLANK_INTERPRETER);
   use_scan(compiled.get(), scan);
   for (const char *opening : {"/*", "\"", "'", "//"})
-    for (const char *pair : {"*/", "* ", "**", "\\\n", "\\\"", "\\'", "\\a", "/*", "//"})
+    for (const char *pair :
+         {"*/", "* ", "**", "**/", "***/", "*\n*/", "\\\n", "\\\"", "\\'", "\\a", "/*", "//"})
       for (std::size_t k = 0; k < 70; ++k) {
         const std::string text =
             opening + std::string(k, 'a') + pair + std::string(40, 'b') + "*/\n\"'";
