@@ -56,7 +56,7 @@ def javascript_part(rounds, smoke):
                                     'strip-json-comments',
                                     'strip-comments', 'decomment']}
     limit = 60 if smoke else 900
-    rows, differences = [], []
+    rows, differences, read_alone = [], [], []
     for corpus, files in corpora.items():
         files = [f for f in files if b'\0' not in f.read_bytes()]
         listing = WORK / 'javascript-files.txt'
@@ -130,10 +130,24 @@ def javascript_part(rounds, smoke):
                         if len(examples[cause]) < 2:
                             examples[cause].append((f'{file.name}:{i + 1}', source[i] if i < len(source) else '', y))
             differences.append((corpus, tool, count, beyond, examples))
-    return javascript_report(rows, differences, rounds, smoke)
+            if failed:
+                # A tool that throws on a file takes no time over the rest of
+                # it: it and cblank again, over the files it read alone.
+                read = [f for f, ours, theirs in zip(files, expected, outputs) if theirs or not ours]
+                subset = WORK / 'javascript-files-read.txt'
+                subset.write_text('\n'.join(map(str, read)) + '\n')
+                seconds = {}
+                for who in (tool, 'cblank, string'):
+                    argv = ['node', str(WORK / 'javascript_bench.mjs'), who, str(subset),
+                            str(rounds if who.startswith('cblank') else 1), str(WORK / 'javascript-out'),
+                            str(PACKAGE)]
+                    done = subprocess.run(argv, capture_output=True, text=True, timeout=limit, check=True)
+                    seconds[who] = json.loads(done.stdout)['seconds']
+                read_alone.append((corpus, tool, len(read), len(files), seconds[tool] / seconds['cblank, string']))
+    return javascript_report(rows, differences, rounds, smoke, read_alone)
 
 
-def javascript_report(rows, differences, rounds, smoke):
+def javascript_report(rows, differences, rounds, smoke, read_alone):
     speed = {(corpus, tool): (mb / seconds if seconds else None) for corpus, tool, seconds, mb, *_ in rows}
     lines = ['# cblank in JavaScript beside the JavaScript comment strippers', '',
              f'`bench/run{" --smoke" if smoke else ""} --javascript`, {time.strftime("%Y-%m-%d")}, '
@@ -165,6 +179,9 @@ def javascript_report(rows, differences, rounds, smoke):
             if speed.get((corpus, tool)) and cli:
                 lines.append(f'\n{corpus}: `{tool}` runs at {cli / speed[corpus, tool]:.2f} times the '
                              'command line\'s time.')
+    for corpus, tool, read, total, ratio in read_alone:
+        lines.append(f'\n{corpus}: over the {read} of {total} files that {tool} read without throwing, '
+                     f'`cblank, string` was {ratio:.1f} times as fast as it.')
     lines += ['', '## Where each output differs from the command line\'s', '',
               'Lines that differ from `cblank99`\'s (the default view) on the same files, and a few '
               'of them by cause, as far as the line shows it: the input line, then the blanker\'s.', '']
