@@ -85,8 +85,8 @@ TEST(compiled_form, a_run_ends_at_its_stops_and_nowhere_else) {
 
 // A pair byte goes to another state, and from there each byte but its
 // follows comes straight back, the two written as the run writes them; the
-// follows hold the pair byte and every stop, so a pair and a stop never
-// overlap.
+// follows hold every stop, so a pair and a stop never overlap, and the pair
+// byte unless it steps there as it does in the run's state.
 TEST(compiled_form, a_pair_passes_only_what_comes_straight_back) {
   int pairs = 0;
   int repeated = 0;
