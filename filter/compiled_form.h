@@ -84,6 +84,11 @@ constexpr unsigned char blanked_byte(unsigned char byte) {
   return byte < 0x20 ? byte : ' ';
 }
 
+// What a run of `kind` writes for `byte`.
+constexpr unsigned char run_writes(run_kind kind, unsigned char byte) {
+  return kind == run_kind::copy ? byte : blanked_byte(byte);
+}
+
 // The bytes that end a run of `kind` in `cs`: those whose step leaves the
 // state or writes other than the kind writes, NUL first. Returns how many,
 // writing at most run_stops_max of them to `stops`.
@@ -92,7 +97,7 @@ inline int run_stops(const compiled_state &cs, int state, run_kind kind, unsigne
   for (int byte = 0; byte < 256; ++byte) {
     const auto b = static_cast<unsigned char>(byte);
     const std::uint32_t step = cs.steps[byte];
-    const unsigned char wanted = kind == run_kind::copy ? b : blanked_byte(b);
+    const unsigned char wanted = run_writes(kind, b);
     const bool in_run = step != compiled_nul && step_next(step) == state && step_count(step) == 1 &&
                         static_cast<unsigned char>(step & 0xFF) == wanted;
     if (!in_run && count++ < run_stops_max) stops[count - 1] = b;
@@ -115,8 +120,8 @@ inline bool pair_repeats(const compiled_state *form, int s, unsigned char pair) 
   const compiled_state &cs = form[s];
   const std::uint32_t first = cs.steps[pair];
   const auto written = static_cast<unsigned char>(first & 0xFF);
-  const unsigned char as_run = cs.run == run_kind::copy ? pair : blanked_byte(pair);
-  return form[step_next(first)].steps[pair] == first && step_count(first) == 1 && written == as_run;
+  return form[step_next(first)].steps[pair] == first && step_count(first) == 1 &&
+         written == run_writes(cs.run, pair);
 }
 
 // The bytes that, after `pair` in state `s`, do not bring the machine back
@@ -129,9 +134,6 @@ inline int pair_follows(const compiled_state *form, int s, unsigned char pair,
   const compiled_state &cs = form[s];
   const std::uint32_t first = cs.steps[pair];
   const compiled_state &then = form[step_next(first)];
-  const auto as_run = [&cs](unsigned char b) {
-    return cs.run == run_kind::copy ? b : blanked_byte(b);
-  };
   const bool repeats = pair_repeats(form, s, pair);
   int count = 0;
   for (int byte = 0; byte < 256; ++byte) {
@@ -144,7 +146,8 @@ inline int pair_follows(const compiled_state *form, int s, unsigned char pair,
       unsigned char written[2 * compiled_writes_max];
       const int first_count = step_writes(first, written);
       const int both = first_count + step_writes(second, written + first_count);
-      back = both == 2 && written[0] == as_run(pair) && written[1] == as_run(b);
+      back = both == 2 && written[0] == run_writes(cs.run, pair) &&
+             written[1] == run_writes(cs.run, b);
     }
     if (!back && count++ < run_stops_max) follows[count - 1] = b;
   }
