@@ -27,9 +27,8 @@ setup(
             ]
             # cblank99's tables: a file of rows for each language, and the
             # table of languages.
-            + sorted(glob.glob("filter/state_rows_*.cpp"))
-            + ["filter/languages.cpp"],
-            include_dirs=["lib", "filter"],
+            + sorted(glob.glob("languages/*.cpp")),
+            include_dirs=["lib", "filter", "languages"],
             # -O3, as CMake's release build: the loops of a str's characters
             # are then vectors.
             extra_compile_args=["-std=c++20", "-fvisibility=hidden", "-O3"],

@@ -3,12 +3,12 @@
 // its files as cat does, and exits 0 only when every input was read whole
 // and all the output written.
 #include "byte_io.h"
-#include "c99_views.h"
 #include "diagnostics.h"
 #include "file_names.h"
 #include "filter_stream.h"
 #include "languages.h"
 #include "same_file.h"
+#include "text_kinds.h"
 
 #include <cerrno>
 #include <cstdint>

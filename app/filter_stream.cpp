@@ -5,6 +5,7 @@
 #include "state_move.h"
 
 #include <cstdio>
+#include <cstring>
 
 #if CBLANK_NOTATION_EDITION > 1
 #include "languages.h"
@@ -20,7 +21,11 @@
 // NOLINTNEXTLINE(cert-err58-cpp)
 scan_path filter_scan = fastest_scan(scan_path::CBLANK_WIDEST_SCAN);
 int filter_state = 0;
+#if CBLANK_NOTATION_EDITION > 1
+state_table filter_table = languages[0].views[default_kinds];
+#else
 state_table filter_table = {state_rows, held_bytes};
+#endif
 std::uintmax_t filter_bytes_read = 0;
 
 namespace {
@@ -67,24 +72,50 @@ template <int (*step)(const char *, int, std::FILE *)> int read_loop(std::FILE *
 // The loop compiled for AVX2 as a whole, so that its step is inlined; on a
 // cache line of its own, so that its speed does not hang on where the link
 // happens to place it (cblank99's ran 5 % slower at one place than another).
+template <notation_edition edition>
 [[gnu::target(CBLANK_AVX2), gnu::flatten, gnu::aligned(64)]] int read_loop_avx2(std::FILE *in) {
-  return read_loop<filter_byte_avx2<stream_edition>>(in);
+  return read_loop<filter_byte_avx2<edition>>(in);
+}
+#endif
+
+// Inlined, so that cblank's filter_stream is the switch it was.
+template <notation_edition edition> [[gnu::always_inline]] inline int read_by(std::FILE *in) {
+  switch (filter_scan) {
+#ifdef CBLANK_VECTOR_SCANS
+  case scan_path::avx2:
+    return read_loop_avx2<edition>(in);
+  case scan_path::sse2:
+    return read_loop<filter_byte_sse2<edition>>(in);
+#endif
+  default:
+    return read_loop<filter_byte<edition>>(in);
+  }
+}
+
+#if CBLANK_NOTATION_EDITION > 2
+// Whether `table`, one of a language's, holds an escaped key. A table that
+// holds none reads the same by the second edition, on every state and byte
+// (a test shows it), whose scans have less to tell; one that is no
+// language's is read by the third.
+bool holds_escapes(const state_table &table) {
+  for (const language &l : languages)
+    for (unsigned kinds = 1; kinds <= every_kind; ++kinds) {
+      if (l.views[kinds].rows != table.rows) continue;
+      for (int s = 0; s < l.states; ++s)
+        if (std::strchr(table.rows[s], row_notation::key_escape) != nullptr) return true;
+      return false;
+    }
+  return true;
 }
 #endif
 
 } // namespace
 
 int filter_stream(std::FILE *in) {
-  switch (filter_scan) {
-#ifdef CBLANK_VECTOR_SCANS
-  case scan_path::avx2:
-    return read_loop_avx2(in);
-  case scan_path::sse2:
-    return read_loop<filter_byte_sse2<stream_edition>>(in);
+#if CBLANK_NOTATION_EDITION > 2
+  if (!holds_escapes(filter_table)) return read_by<notation_edition::second>(in);
 #endif
-  default:
-    return read_loop<filter_byte<stream_edition>>(in);
-  }
+  return read_by<stream_edition>(in);
 }
 
 int filter_stream() {

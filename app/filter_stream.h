@@ -8,7 +8,7 @@
 #include <cstdio>
 
 // The edition of the row notation the loop reads its rows by, as its build
-// chose (CBLANK_NOTATION_EDITION): cblank's the first, cblank99's the second.
+// chose (CBLANK_NOTATION_EDITION): cblank's the first, cblank99's the third.
 inline constexpr notation_edition stream_edition{CBLANK_NOTATION_EDITION};
 
 // The current state; the only value carried from one byte to the next.

@@ -16,25 +16,26 @@
 #include <cstring>
 
 // A step as one word: the bytes it writes in the low three bytes, how many
-// (0 to 3) in bits 24 and 25, and the next state in bits 26 to 31. A NUL
+// (0 to 3) in bits 24 and 25, and the next state in bits 32 to 39. A NUL
 // byte, which ends a text, has a word of its own.
+using compiled_word = std::uint64_t;
 inline constexpr int compiled_writes_max = 3;
-inline constexpr int compiled_states_max = 64;
-inline constexpr std::uint32_t compiled_nul = 0xFFFFFFFFU;
+inline constexpr int compiled_states_max = 256;
+inline constexpr compiled_word compiled_nul = ~compiled_word{0};
 
-constexpr std::uint32_t compiled_step(int next, int count, const char *bytes) {
-  std::uint32_t word = static_cast<std::uint32_t>(next) << 26 | static_cast<std::uint32_t>(count)
+constexpr compiled_word compiled_step(int next, int count, const char *bytes) {
+  compiled_word word = static_cast<compiled_word>(next) << 32 | static_cast<compiled_word>(count)
                                                                     << 24;
   for (int i = 0; i < count; ++i)
-    word |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    word |= static_cast<compiled_word>(static_cast<unsigned char>(bytes[i])) << (8 * i);
   return word;
 }
 
-constexpr int step_next(std::uint32_t word) {
-  return static_cast<int>(word >> 26);
+constexpr int step_next(compiled_word word) {
+  return static_cast<int>(word >> 32 & 0xFF);
 }
 
-constexpr int step_count(std::uint32_t word) {
+constexpr int step_count(compiled_word word) {
   return static_cast<int>(word >> 24 & 3);
 }
 
@@ -56,7 +57,7 @@ inline constexpr int run_stops_max = 8;
 // pair's own step (pair_repeats()). It ends the run only where one of its
 // follows comes next. 0 where a state has no such byte.
 struct compiled_state {
-  std::uint32_t steps[256];
+  compiled_word steps[256];
   run_kind run;
   std::uint8_t stop_count;
   unsigned char stops[run_stops_max];
@@ -96,7 +97,7 @@ inline int run_stops(const compiled_state &cs, int state, run_kind kind, unsigne
   int count = 0;
   for (int byte = 0; byte < 256; ++byte) {
     const auto b = static_cast<unsigned char>(byte);
-    const std::uint32_t step = cs.steps[byte];
+    const compiled_word step = cs.steps[byte];
     const unsigned char wanted = run_writes(kind, b);
     const bool in_run = step != compiled_nul && step_next(step) == state && step_count(step) == 1 &&
                         static_cast<unsigned char>(step & 0xFF) == wanted;
@@ -106,7 +107,7 @@ inline int run_stops(const compiled_state &cs, int state, run_kind kind, unsigne
 }
 
 // What `step` writes, as a string of at most compiled_writes_max bytes.
-inline int step_writes(std::uint32_t step, unsigned char *written) {
+inline int step_writes(compiled_word step, unsigned char *written) {
   const int count = step_count(step);
   for (int i = 0; i < count; ++i) written[i] = static_cast<unsigned char>(step >> (8 * i) & 0xFF);
   return count;
@@ -118,7 +119,7 @@ inline int step_writes(std::uint32_t step, unsigned char *written) {
 // machine were still in `s`, and a row of them is passed as one.
 inline bool pair_repeats(const compiled_state *form, int s, unsigned char pair) {
   const compiled_state &cs = form[s];
-  const std::uint32_t first = cs.steps[pair];
+  const compiled_word first = cs.steps[pair];
   const auto written = static_cast<unsigned char>(first & 0xFF);
   return form[step_next(first)].steps[pair] == first && step_count(first) == 1 &&
          written == run_writes(cs.run, pair);
@@ -132,13 +133,13 @@ inline bool pair_repeats(const compiled_state *form, int s, unsigned char pair) 
 inline int pair_follows(const compiled_state *form, int s, unsigned char pair,
                         unsigned char *follows) {
   const compiled_state &cs = form[s];
-  const std::uint32_t first = cs.steps[pair];
+  const compiled_word first = cs.steps[pair];
   const compiled_state &then = form[step_next(first)];
   const bool repeats = pair_repeats(form, s, pair);
   int count = 0;
   for (int byte = 0; byte < 256; ++byte) {
     const auto b = static_cast<unsigned char>(byte);
-    const std::uint32_t second = then.steps[byte];
+    const compiled_word second = then.steps[byte];
     if (b == pair && repeats) continue;
     bool back = b != pair && second != compiled_nul && step_next(second) == s;
     for (int k = 0; back && k < cs.stop_count; ++k) back = cs.stops[k] != b;
@@ -178,7 +179,7 @@ inline void choose_pair(compiled_state *form, int s) {
 }
 
 // Fills `form`, the compiled form of the `states` rows of `table`, a state
-// each, by the second edition's step; false where a step writes more than a
+// each, by the step of tables_edition; false where a step writes more than a
 // word holds, or the table has more states than a word names, which no
 // table here does.
 inline bool compile_table(const state_table &table, int states, compiled_state *form) {
@@ -189,7 +190,7 @@ inline bool compile_table(const state_table &table, int states, compiled_state *
     for (int byte = 1; byte < 256; ++byte) {
       char written[16];
       char *at = written;
-      const int next = filter_byte<notation_edition::second, char **>(table.rows[s], byte, &at);
+      const int next = filter_byte<tables_edition, char **>(table.rows[s], byte, &at);
       const int count = static_cast<int>(at - written);
       if (count > compiled_writes_max) return false;
       cs.steps[byte] = compiled_step(next, count, written);
@@ -233,8 +234,8 @@ inline int steps_unlike_interpreter(const state_table &table, int states,
     for (int byte = 1; byte < 256; ++byte) {
       char out[16];
       char *at = out;
-      const int next = filter_byte<notation_edition::second, char **>(table.rows[s], byte, &at);
-      const std::uint32_t step = form[s].steps[byte];
+      const int next = filter_byte<tables_edition, char **>(table.rows[s], byte, &at);
+      const compiled_word step = form[s].steps[byte];
       bool same = step_next(step) == next && step_count(step) == at - out;
       for (int i = 0; same && i < step_count(step); ++i)
         same = static_cast<char>(step >> (8 * i) & 0xFF) == out[i];

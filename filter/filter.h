@@ -14,16 +14,15 @@
 #include <cstdint>
 
 // A vector scan reads a row a block at a time, so a row sits at the start of
-// a block of this many bytes, aligned to it and padded with NULs. The longest
-// row, cblank99's held "/" in the comments view, has an entry for each
-// control byte.
+// a block of this many bytes, aligned to it and padded with NULs; the build
+// checks that every row of every table fits.
 inline constexpr std::size_t row_block = 256;
 
 // A program is its table: the row of each state, in the row notation, with
 // state 0 the state at start, and what each state has read but not yet
 // written, the bytes owed to the output when the input ends in that state.
-// Each program links one table (state_rows.cpp for cblank, state_rows_c99.cpp
-// for cblank99); nothing here knows which, or how many rows it has.
+// cblank links its table (state_rows.cpp), and cblank99 the languages' (each
+// a file of languages/); nothing here knows which, or how many rows it has.
 alignas(row_block) extern const char state_rows[][row_block];
 extern const char *const held_bytes[];
 
@@ -49,6 +48,38 @@ inline const char *find_entry(const char *row, int byte) {
     while (!is_digit(row_char(row))) ++row;
     ++row;
   }
+}
+
+// The key of the first entry of `row` that matches `byte`, read by the third
+// edition: as find_entry reads it, but a "~" where a key stands makes the
+// byte after it the key, which then matches only the byte equal to it, and
+// the entry goes on after that byte.
+inline const char *find_entry_third(const char *row, int byte) {
+  using row_notation::is_digit;
+  using row_notation::row_char;
+  for (;;) {
+    const int c = row_char(row);
+    if (c == ' ') {
+      ++row;
+      continue;
+    }
+    if (c == row_notation::key_escape) {
+      if (static_cast<unsigned char>(row[1]) == byte) return row;
+      row += 2;
+    } else if (c == '.' || c == byte) {
+      return row;
+    }
+    while (!is_digit(row_char(row))) ++row;
+    ++row;
+  }
+}
+
+// The plain scan of `edition`.
+template <notation_edition edition> inline const char *find_entry_by(const char *row, int byte) {
+  if constexpr (edition == notation_edition::third)
+    return find_entry_third(row, byte);
+  else
+    return find_entry(row, byte);
 }
 
 // The byte that the action character `c` writes for `byte`.
@@ -89,6 +120,24 @@ inline int run_entry(const char *at, int byte, Out out = standard_output) {
   }
 }
 
+// Performs by the second edition what an entry holds after its key, from
+// `at` to its digit, and yields its next state.
+template <class Out> inline int run_actions_second(const char *at, int byte, Out out) {
+  using row_notation::is_digit;
+  using row_notation::row_char;
+  for (int tens = 0;; ++at) {
+    const int c = row_char(at);
+    if (c >= '{')
+      put_byte(action_output(c, byte), out);
+    else if (is_digit(c))
+      return tens + c - '0';
+    else if (c == row_notation::tens_char)
+      tens += 10;
+    else if (c == row_notation::late_byte)
+      put_byte(static_cast<unsigned char>(*++at), out);
+  }
+}
+
 // Performs by the second edition the entry that run_entry would take up at
 // `at`, and yields its next state. The key is read as the first edition
 // reads it; after it, each "^" adds ten to the state the digit names, and
@@ -126,23 +175,29 @@ inline int run_entry_second(const char *at, int byte, Out out = standard_output)
     if (key >= '{') put_byte(action_output(key, byte), out);
     ++at;
   }
-  for (int tens = 0;; ++at) {
-    const int c = row_char(at);
-    if (c >= '{')
-      put_byte(action_output(c, byte), out);
-    else if (is_digit(c))
-      return tens + c - '0';
-    else if (c == row_notation::tens_char)
-      tens += 10;
-    else if (c == row_notation::late_byte)
-      put_byte(static_cast<unsigned char>(*++at), out);
-  }
+  return run_actions_second(at, byte, out);
+}
+
+// Performs by the third edition the entry that a scan takes up at `at`: an
+// escaped key's entry from the byte after its key, and any other as the
+// second edition performs it. A "~" is an escape where a key stands, which
+// is not just after a "." key: in a well-formed row no "~" stands elsewhere,
+// and every scan falls back on the plain one where one does.
+template <class Out = std::FILE *>
+inline int run_entry_third(const char *at, int byte, Out out = standard_output) {
+  if (row_notation::row_char(at) == row_notation::key_escape &&
+      (reinterpret_cast<std::uintptr_t>(at) % row_block == 0 ||
+       row_notation::row_char(at - 1) != '.')) [[unlikely]]
+    return run_actions_second(at + 2, byte, out);
+  return run_entry_second(at, byte, out);
 }
 
 // Performs, by `edition`, the entry that a scan found.
 template <notation_edition edition, class Out>
 inline int take_up_entry(const char *at, int byte, Out out) {
-  if constexpr (edition == notation_edition::second)
+  if constexpr (edition == notation_edition::third)
+    return run_entry_third(at, byte, out);
+  else if constexpr (edition == notation_edition::second)
     return run_entry_second(at, byte, out);
   else
     return run_entry(at, byte, out);
@@ -152,7 +207,7 @@ inline int take_up_entry(const char *at, int byte, Out out) {
 // and yields the next state. `byte` is 1 to 255.
 template <notation_edition edition = notation_edition::first, class Out = std::FILE *>
 inline int filter_byte(const char *row, int byte, Out out = standard_output) {
-  const char *const key = find_entry(row, byte);
+  const char *const key = find_entry_by<edition>(row, byte);
   // A "." key is filler, so the entry is taken up after it, where most of
   // them have their action character.
   return take_up_entry<edition>(key + (row_notation::row_char(key) == '.'), byte, out);

@@ -61,3 +61,54 @@ inline const char *find_entry_by_chunks(const char *row, int byte) {
     m.digits |= more.digits << read;
   }
 }
+
+// The third edition's masks: the plain ones, and beside them the "~" of the
+// row and every character equal to the byte read, spaces and characters of
+// 0x80 and above among them, which an escaped key may be.
+struct row_masks_third {
+  row_masks plain;
+  std::uint64_t escapes; // "~"
+  std::uint64_t equal;   // the byte read, whatever it is
+};
+
+// The third edition's walks, where an escape takes its entry's key. In a
+// well-formed row each "~" stands where a key does, as an escape, or just
+// after one, as the key it makes: so the first "~" of each run escapes the
+// byte after it, which is then no digit or space for the entries. Where one
+// such "~" does not stand at an entry's start, the row holds a "~" in some
+// other place, and the plain scan must read it: `plain` is then set. An
+// escaped key's walk is its "~", where run_entry_third knows it; a "~" key
+// otherwise is an escape too, so it is no key of its own.
+constexpr std::uint64_t entry_walks_third(const row_masks_third &t, bool &plain) {
+  const std::uint64_t escapes = t.escapes & ~(t.escapes << 1);
+  const std::uint64_t escaped = escapes << 1;
+  row_masks m = t.plain;
+  m.digits &= ~escaped;
+  m.spaces &= ~escaped;
+  const std::uint64_t starts = entry_starts(m);
+  plain = (escapes & ~starts) != 0;
+  const std::uint64_t keys = m.keys & ~t.escapes & starts;
+  return (keys + (m.dots & starts)) | ((t.equal & escaped) >> 1 & starts);
+}
+
+// find_entry_by_chunks by the third edition.
+template <int chunk, row_masks_third (*masks_of)(const char *, char), auto plain_find>
+inline const char *find_entry_by_chunks_third(const char *row, int byte) {
+  const char wanted = static_cast<char>(byte);
+  row_masks_third m = masks_of(row, wanted);
+  for (int read = chunk;; read += chunk) {
+    bool plain = false;
+    const std::uint64_t walks = entry_walks_third(m, plain);
+    if (walks != 0 && !plain) [[likely]]
+      return row + std::countr_zero(walks);
+    if (read == mask_width || plain) [[unlikely]]
+      return plain_find(row, byte);
+    const row_masks_third more = masks_of(row + read, wanted);
+    m.plain.keys |= more.plain.keys << read;
+    m.plain.dots |= more.plain.dots << read;
+    m.plain.spaces |= more.plain.spaces << read;
+    m.plain.digits |= more.plain.digits << read;
+    m.escapes |= more.escapes << read;
+    m.equal |= more.equal << read;
+  }
+}

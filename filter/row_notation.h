@@ -19,6 +19,18 @@
 // No row of the first edition holds either where it would count, so every
 // row means the same in both.
 //
+// The third edition adds one character more, which counts only where an
+// entry's key stands:
+//   "~"  makes the byte after it the entry's key, and only its key: any byte
+//        from 1 to 255, a space, a digit, ".", an action character or "~"
+//        itself, which then matches the byte equal to it and writes
+//        nothing: "~ |3" copies a space and goes to state 3, "~5|^1" a
+//        "5" and goes to state 11, "~.|0" matches "." alone.
+// No row of the second edition holds a "~" (the first's writer of "/" that
+// no row uses), so every row means the same in both. In a well-formed row of
+// the third edition a "~" stands only as an escape or as the key it makes,
+// which lets a vector scan tell every escape at once.
+//
 // A row is well formed when the scan reaches a "." entry before the row's end,
 // and every entry up to it ends in a digit that names an existing row.
 #pragma once
@@ -27,7 +39,11 @@
 #include <cstddef>
 #include <iterator>
 
-enum class notation_edition { first = 1, second = 2 };
+enum class notation_edition { first = 1, second = 2, third = 3 };
+
+// The edition that cblank99, the library and the bindings read every
+// language's tables by; cblank reads its own by the first.
+inline constexpr notation_edition tables_edition = notation_edition::third;
 
 namespace row_notation {
 
@@ -42,26 +58,34 @@ constexpr bool is_digit(int c) {
   return c >= '0' && c <= '9';
 }
 
-// The second edition's characters.
+// The second edition's characters, and the third's.
 inline constexpr int tens_char = '^';
 inline constexpr int late_byte = '&';
+inline constexpr int key_escape = '~';
 
 } // namespace row_notation
 
 namespace row_notation {
 
 // The state that the entry whose key is at `at` names, read by `edition`,
-// with `at` left on its digit; -1 if the row ends first, or if an "&" has
-// no character after it but a digit, which would end the entry.
+// with `at` left on its digit; -1 if the row ends first, if an "&" has no
+// character after it but a digit, which would end the entry, or, in the
+// third edition, if a "~" stands after the key.
 template <notation_edition edition> constexpr int entry_state(const char *&at) {
-  if (is_digit(row_char(at))) return row_char(at) - '0'; // a digit key
+  if (edition == notation_edition::third && row_char(at) == key_escape) {
+    if (*++at == '\0') return -1; // the escaped key: any byte but the row's end
+  } else if (is_digit(row_char(at))) {
+    return row_char(at) - '0'; // a digit key
+  }
   int tens = 0;
   for (++at; !is_digit(row_char(at)); ++at) {
     const int c = row_char(at);
     if (c == 0) return -1;
     if (edition == notation_edition::first) continue;
     if (c == tens_char) tens += 10;
+    if (edition == notation_edition::third && c == key_escape) return -1;
     if (c == late_byte && (row_char(++at) == 0 || is_digit(row_char(at)))) return -1;
+    if (edition == notation_edition::third && row_char(at) == key_escape) return -1;
   }
   return tens + row_char(at) - '0';
 }
@@ -82,7 +106,13 @@ constexpr bool row_is_well_formed(const char *row, int row_count) {
     }
     const int state = row_notation::entry_state<edition>(at);
     if (state < 0 || state >= row_count) return false;
-    if (key == '.') return true;
+    if (key == '.') {
+      // In the third edition no "~" stands in what is never read either.
+      if (edition == notation_edition::third)
+        for (++at; *at != '\0'; ++at)
+          if (row_char(at) == row_notation::key_escape) return false;
+      return true;
+    }
     ++at;
   }
 }

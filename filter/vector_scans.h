@@ -82,18 +82,47 @@ inline const char *find_entry_sse2(const char *row, int byte) {
   };
 }
 
+// The third edition's masks of the sixteen characters at `at`.
+inline row_masks_third masks_sse2_third(const char *at, char byte) {
+  const __m128i text = load16(at);
+  return {masks_sse2(at, byte), bits(_mm_cmpeq_epi8(text, _mm_set1_epi8(row_notation::key_escape))),
+          bits(_mm_cmpeq_epi8(text, _mm_set1_epi8(byte)))};
+}
+
+inline const char *find_entry_sse2_third(const char *row, int byte) {
+  return find_entry_by_chunks_third<16, masks_sse2_third, find_entry_third>(row, byte);
+}
+
 // One step of the machine through each vector scan.
 template <notation_edition edition = notation_edition::first, class Out = std::FILE *>
 inline int filter_byte_sse2(const char *row, int byte, Out out = standard_output) {
-  return take_up_entry<edition>(find_entry_sse2(row, byte), byte, out);
+  if constexpr (edition == notation_edition::third)
+    return take_up_entry<edition>(find_entry_sse2_third(row, byte), byte, out);
+  else
+    return take_up_entry<edition>(find_entry_sse2(row, byte), byte, out);
 }
 
 // AVX2: the row read thirty-two characters at a time, which show every
 // built-in row's matching entry at once; a row whose entry lies further on
 // takes the plain step. Only for a processor that has AVX2.
+[[gnu::target(CBLANK_AVX2)]] inline row_masks_third masks_avx2_third(const char *at, char byte) {
+  const __m256i text = load32(at);
+  return {masks_avx2(at, byte),
+          bits(_mm256_cmpeq_epi8(text, _mm256_set1_epi8(row_notation::key_escape))),
+          bits(_mm256_cmpeq_epi8(text, _mm256_set1_epi8(byte)))};
+}
+
 template <notation_edition edition = notation_edition::first, class Out = std::FILE *>
 [[gnu::target(CBLANK_AVX2), gnu::flatten]] inline int filter_byte_avx2(const char *row, int byte,
                                                                        Out out = standard_output) {
+  if constexpr (edition == notation_edition::third) {
+    bool plain = false;
+    const std::uint64_t walks =
+        entry_walks_third(masks_avx2_third(row, static_cast<char>(byte)), plain);
+    if (walks == 0 || plain) [[unlikely]]
+      return filter_byte<edition>(row, byte, out);
+    return take_up_entry<edition>(row + std::countr_zero(walks), byte, out);
+  }
   const row_masks m = masks_avx2(row, static_cast<char>(byte));
   const std::uint64_t walks = entry_walks(m);
   if (walks == 0) [[unlikely]]

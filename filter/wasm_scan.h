@@ -34,8 +34,23 @@ inline const char *find_entry_simd128(const char *row, int byte) {
   return find_entry_by_chunks<16, masks_simd128, find_entry>(row, byte);
 }
 
+// The third edition's masks of the sixteen characters at `at`.
+inline row_masks_third masks_simd128_third(const char *at, char byte) {
+  const v128_t text = wasm_v128_load(at);
+  return {masks_simd128(at, byte),
+          bits(wasm_i8x16_eq(text, wasm_i8x16_splat(row_notation::key_escape))),
+          bits(wasm_i8x16_eq(text, wasm_i8x16_splat(byte)))};
+}
+
+inline const char *find_entry_simd128_third(const char *row, int byte) {
+  return find_entry_by_chunks_third<16, masks_simd128_third, find_entry_third>(row, byte);
+}
+
 template <notation_edition edition = notation_edition::first, class Out = std::FILE *>
 inline int filter_byte_simd128(const char *row, int byte, Out out = standard_output) {
-  return take_up_entry<edition>(find_entry_simd128(row, byte), byte, out);
+  if constexpr (edition == notation_edition::third)
+    return take_up_entry<edition>(find_entry_simd128_third(row, byte), byte, out);
+  else
+    return take_up_entry<edition>(find_entry_simd128(row, byte), byte, out);
 }
 #endif

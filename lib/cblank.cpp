@@ -20,6 +20,11 @@
 #define CBLANK_WIDEST_SCAN avx2
 #endif
 
+// Every language's table fits the compiled form: the build fails where one
+// does not, never cblank_new.
+static_assert(largest_table_rows <= compiled_states_max,
+              "the compiled form names no state past compiled_states_max");
+
 namespace {
 
 // The machine over `size` bytes of `in`, writing to `out`, from the state
@@ -51,7 +56,7 @@ std::size_t run_loop(cblank &b, const unsigned char *const in, const std::size_t
 #ifdef CBLANK_VECTOR_SCANS
 [[gnu::target(CBLANK_AVX2), gnu::flatten, gnu::aligned(64)]] std::size_t
 run_loop_avx2(cblank &b, const unsigned char *in, std::size_t size, char *out) {
-  return run_loop<filter_byte_avx2<notation_edition::second, char **>>(b, in, size, out);
+  return run_loop<filter_byte_avx2<tables_edition, char **>>(b, in, size, out);
 }
 #endif
 
@@ -99,7 +104,7 @@ std::size_t compiled_loop(cblank &b, const unsigned char *const in, const std::s
       at += taken;
       if (i == size) break;
     }
-    const std::uint32_t step = cs->steps[in[i]];
+    const compiled_word step = cs->steps[in[i]];
     if (step == compiled_nul) [[unlikely]] {
       b.nul_offset = b.read + static_cast<long long>(i);
       break;
@@ -152,14 +157,14 @@ loop loop_of(scan_path scan) {
   case scan_path::avx2:
     return run_loop_avx2;
   case scan_path::sse2:
-    return run_loop<filter_byte_sse2<notation_edition::second, char **>>;
+    return run_loop<filter_byte_sse2<tables_edition, char **>>;
 #endif
 #ifdef __wasm_simd128__
   case scan_path::simd128:
-    return run_loop<filter_byte_simd128<notation_edition::second, char **>>;
+    return run_loop<filter_byte_simd128<tables_edition, char **>>;
 #endif
   default:
-    return run_loop<filter_byte<notation_edition::second, char **>>;
+    return run_loop<filter_byte<tables_edition, char **>>;
   }
 }
 

@@ -2,7 +2,7 @@
 // that does not use the interpreter, with what the checks need to know.
 #pragma once
 
-#include "c99_views.h"
+#include "languages.h"
 
 #include <set>
 #include <string>

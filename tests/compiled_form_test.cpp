@@ -25,13 +25,12 @@ struct step {
 step interpreted(const language &l, unsigned keep, int state, int byte) {
   char out[16];
   char *at = out;
-  const int next =
-      filter_byte<notation_edition::second, char **>(l.views[keep].rows[state], byte, &at);
+  const int next = filter_byte<tables_edition, char **>(l.views[keep].rows[state], byte, &at);
   return {std::string(out, static_cast<std::size_t>(at - out)), next};
 }
 
 step compiled(const compiled_state *form, int state, int byte) {
-  const std::uint32_t word = form[state].steps[byte];
+  const compiled_word word = form[state].steps[byte];
   std::string written;
   for (int i = 0; i < step_count(word); ++i) written += static_cast<char>(word >> (8 * i) & 0xFF);
   return {written, step_next(word)};

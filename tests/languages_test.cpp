@@ -48,6 +48,7 @@ template <class machine, unsigned kinds> blanked keep_model(std::string_view inp
 struct language_case {
   const char *name;
   std::string_view extra;
+  std::vector<std::string_view> words; // drawn whole, beside the bytes of extra
   std::vector<test_view> views;
   blanked (*default_kinds_model)(std::string_view);
 };
@@ -57,6 +58,7 @@ template <class machine> language_case case_of(const char *name, std::string_vie
   return {
       name,
       extra,
+      {},
       {
           {"default", "", t[code | strings], default_model<machine>, code | strings, true},
           {"comments", "--keep=comments", t[comments], keep_model<machine, comments>, comments,
@@ -75,10 +77,12 @@ template <class machine> language_case case_of(const char *name, std::string_vie
 
 // A language whose model is a scanner: each view from the kinds it gives.
 template <std::vector<unsigned> (*classify)(std::string_view)>
-language_case scanned_case_of(const char *name, std::string_view extra) {
+language_case scanned_case_of(const char *name, std::string_view extra,
+                              std::vector<std::string_view> words = {}) {
   const state_table *const t = language_named(name)->views;
   return {name,
           extra,
+          std::move(words),
           {
               {"default", "", t[code | strings], classified_view<classify, code | strings>,
                code | strings, true},
@@ -103,7 +107,13 @@ const std::vector<language_case> &language_cases() {
       case_of<switch_machine_css>("css", "\f\r\\'\"/*"),
       case_of<switch_machine_json5>("json5", "'\"\\\r\n/*"),
       case_of<switch_machine_protobuf>("protobuf", "'\"\\\n/*"),
-      scanned_case_of<javascript_kinds>("javascript", "#/*[]`'\"\\\r\n=(a)"),
+      // Every byte the rows key, and the keywords after which a "/" opens a
+      // regular expression, their prefixes and a name that goes on past one.
+      scanned_case_of<javascript_kinds>(
+          "javascript", "#/*[]`'\"\\\r\n\t\v\f =(a),:!?;&{}|^~+-%<>.$_0123456789\x01\x1f",
+          {"return", "typeof",  "instanceof", "in",   "of",    "new",   "delete", "void",
+           "throw",  "case",    "do",         "else", "yield", "await", "retur",  "instance",
+           "insta",  "returns", "ofx",        "${",   "}",     " / ",   "1.5",    "0x1F"}),
       scanned_case_of<python_kinds>("python", "#'''\"\"\"\\\r\n"),
   };
   return cases;
@@ -143,7 +153,7 @@ TEST_P(language_views, random_inputs_match_the_model_in_the_read_loop) {
     GTEST_SKIP() << "this processor or build has no " << scan_name(scan) << " scan";
   const std::uint64_t seed = base_seed() + 10, count = random_count(8000);
   for (std::uint64_t n = 0; n < count; ++n) {
-    const std::string input = random_input(seed, n, language->extra);
+    const std::string input = random_input(seed, n, language->extra, language->words);
     const loop_result run = run_in_process(input, view->table, scan);
     const std::string wrong = disagreement(*view, input, run.output, run.status & 0xFF, scan);
     ASSERT_EQ(wrong, "") << replay(seed, n, input) << "\n  machine " << escaped(run.output)
@@ -182,7 +192,7 @@ TEST_P(language_views, random_inputs_in_chunks_match_the_model_in_the_library) {
     const std::uint64_t seed = base_seed() + 11, count = random_count(4000);
     std::mt19937_64 random(seed);
     for (std::uint64_t n = 0; n < count; ++n) {
-      const std::string input = random_input(seed, n, language->extra);
+      const std::string input = random_input(seed, n, language->extra, language->words);
       const blanked model = view->model(input);
       ASSERT_EQ(feed_in_random_chunks(b.get(), input, random), model.output)
           << engine_name << ", " << replay(seed, n, input);
@@ -202,7 +212,7 @@ TEST(language_models, the_default_kinds_model_is_the_machine) {
   const std::uint64_t seed = base_seed() + 12, count = random_count(20000);
   for (const language_case &l : language_cases())
     for (std::uint64_t n = 0; n < count; ++n) {
-      const std::string input = random_input(seed, n, l.extra);
+      const std::string input = random_input(seed, n, l.extra, l.words);
       ASSERT_EQ(l.default_kinds_model(input).output, l.views[0].model(input).output)
           << l.name << ", " << replay(seed, n, input);
     }
@@ -257,31 +267,36 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
   }
 }
 
-// The tables written before the second edition of the notation, all seven
-// views of each, read the same by both editions on random inputs of their
-// alphabets: every byte and every state.
-TEST(editions, the_tables_of_the_first_edition_read_the_same_by_the_second) {
-  const std::uint64_t seed = base_seed() + 40, count = random_count(2000);
-  for (const char *name : {"c", "go", "css", "json5", "protobuf"}) {
-    const language *const l = language_named(name);
-    for (unsigned kinds = 1; kinds <= every_kind; ++kinds)
+// Every table of every language that holds no escaped key, each view,
+// steps the same by the second edition and by the third on every state and
+// every byte, through every scan: the bytes written and the next state.
+TEST(editions, the_tables_without_escaped_keys_read_the_same_by_the_second_and_the_third) {
+  for (const language &l : languages)
+    for (unsigned kinds = 1; kinds <= every_kind; ++kinds) {
+      const state_table &table = l.views[kinds];
+      bool escapes = false;
+      for (int s = 0; s < l.states; ++s)
+        escapes = escapes || std::string_view(table.rows[s]).find('~') != std::string_view::npos;
+      if (escapes) continue;
       for (const scan_path scan : {scan_path::plain, scan_path::sse2, scan_path::avx2}) {
         if (!scan_runs_here(scan)) continue;
-        for (std::uint64_t n = 0; n < count; ++n) {
-          const std::string input = random_input(seed, n, "`'\"\\\r\n\f/*");
-          const memory_run first =
-              run_in_memory<notation_edition::first>(l->views[kinds], input, scan);
-          const memory_run second =
-              run_in_memory<notation_edition::second>(l->views[kinds], input, scan);
-          ASSERT_EQ(first.output, second.output)
-              << name << ", kinds " << kinds << ", " << scan_name(scan) << ": "
-              << replay(seed, n, input);
-          ASSERT_EQ(first.states, second.states)
-              << name << ", kinds " << kinds << ", " << scan_name(scan) << ": "
-              << replay(seed, n, input);
-        }
+        for (int s = 0; s < l.states; ++s)
+          for (int byte = 1; byte < 256; ++byte) {
+            char second[16], third[16];
+            char *second_at = second, *third_at = third;
+            const int second_next =
+                step_in_memory<notation_edition::second>(scan, table.rows[s], byte, &second_at);
+            const int third_next =
+                step_in_memory<notation_edition::third>(scan, table.rows[s], byte, &third_at);
+            ASSERT_EQ(std::string_view(second, second_at), std::string_view(third, third_at))
+                << l.name << ", kinds " << kinds << ", " << scan_name(scan) << ", state " << s
+                << ", byte " << byte;
+            ASSERT_EQ(second_next, third_next)
+                << l.name << ", kinds " << kinds << ", " << scan_name(scan) << ", state " << s
+                << ", byte " << byte;
+          }
       }
-  }
+    }
 }
 
 TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
@@ -500,7 +515,7 @@ TEST(cblank99_languages, random_inputs_match_the_model_with_the_language_named) 
   for (const language_case &l : language_cases())
     for (const test_view *view : {&l.views[0], &l.views[1]})
       for (std::uint64_t n = 0; n < count; ++n) {
-        const std::string input = random_input(seed, n, l.extra);
+        const std::string input = random_input(seed, n, l.extra, l.words);
         std::vector<std::string> args = {std::string("--language=") + l.name};
         if (*view->option != '\0') args.emplace_back(view->option);
         const blanked model = view->model(input);

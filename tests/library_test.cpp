@@ -3,8 +3,8 @@
 // and blankers side by side and in threads.
 #include "blank_properties.h"
 #include "blanker.h"
-#include "c99_views.h"
 #include "cblank.h"
+#include "languages.h"
 #include "random_inputs.h"
 #include "real_files.h"
 #include "scan_path_print.h"
@@ -256,7 +256,7 @@ TEST(library, an_unknown_language_or_keep_is_einval) {
 TEST(library, no_state_holds_more_than_the_most_a_blanker_holds) {
   for (unsigned kinds = 1; kinds <= every_kind; ++kinds)
     for (int state = 0; state < 10; ++state)
-      EXPECT_LE(std::strlen(view_tables[kinds].held[state]), std::size_t{CBLANK_HELD_MAX})
+      EXPECT_LE(std::strlen(c_views[kinds].held[state]), std::size_t{CBLANK_HELD_MAX})
           << "view " << kinds << ", state " << state;
 }
 

@@ -1,5 +1,5 @@
 // The models that judge cblank99's views, and what must hold across them.
-#include "c99_views.h"
+#include "languages.h"
 #include "run_in_process.h"
 #include "switch_machine_c99.h"
 #include "switch_machine_c99_views.h"
@@ -19,16 +19,16 @@ constexpr unsigned code = kind_code, comments = kind_comments, strings = kind_st
 // comments and strings, makes text of what was not: a quote blanked, the
 // contents of its literal read again as code.
 const test_view views[] = {
-    {"default", "", view_tables[code | strings], run_switch_machine<switch_machine_c99>,
-     code | strings, true},
-    {"comments", "--keep=comments", view_tables[comments], keep_model<comments>, comments, true},
-    {"code", "--keep=code", view_tables[code], keep_model<code>, code, true},
-    {"strings", "--keep=strings", view_tables[strings], keep_model<strings>, strings, false},
-    {"comments_strings", "--keep=comments,strings", view_tables[comments | strings],
+    {"default", "", c_views[code | strings], run_switch_machine<switch_machine_c99>, code | strings,
+     true},
+    {"comments", "--keep=comments", c_views[comments], keep_model<comments>, comments, true},
+    {"code", "--keep=code", c_views[code], keep_model<code>, code, true},
+    {"strings", "--keep=strings", c_views[strings], keep_model<strings>, strings, false},
+    {"comments_strings", "--keep=comments,strings", c_views[comments | strings],
      keep_model<comments | strings>, comments | strings, false},
-    {"code_comments", "--keep=code,comments", view_tables[code | comments],
-     keep_model<code | comments>, code | comments, true},
-    {"everything", "--keep=code,comments,strings", view_tables[every_kind], keep_model<every_kind>,
+    {"code_comments", "--keep=code,comments", c_views[code | comments], keep_model<code | comments>,
+     code | comments, true},
+    {"everything", "--keep=code,comments,strings", c_views[every_kind], keep_model<every_kind>,
      every_kind, true},
 };
 
@@ -42,8 +42,7 @@ const std::span<const test_view> test_views = views;
 // Judged from the default machine's states and kinds alone, not from the
 // views' models: every view is as long as the input read; each byte that is
 // not blank is written as it stands by exactly one of the one-kind views,
-// but for a literal's backslash, which the code view keeps too, and a held
-// "/" before a byte below 0x20, which all three write; every view of
+// but for a literal's backslash, which the code view keeps too; every view of
 // several kinds is the merge of its kinds' one-kind views; the view of every
 // kind is the input; and the kinds' model of the default view is the
 // default machine.
@@ -53,7 +52,7 @@ std::string views_disagreement(std::string_view input, scan_path scan) {
     return "the kinds' model of the default view is not the default machine";
   std::array<std::string, every_kind + 1> out;
   for (unsigned kinds = 1; kinds <= every_kind; ++kinds) {
-    out[kinds] = run_in_process(input, view_tables[kinds], scan).output;
+    out[kinds] = run_in_process(input, c_views[kinds], scan).output;
     if (out[kinds].size() != states.read)
       return "view " + std::to_string(kinds) + " is not as long as the input read";
   }
@@ -64,12 +63,8 @@ std::string views_disagreement(std::string_view input, scan_path scan) {
     const std::string at = " at byte " + std::to_string(i);
     if (!is_blank(byte)) {
       const int kept = (out[code][i] == c) + (out[comments][i] == c) + (out[strings][i] == c);
-      const bool held_before_control = byte == '/' && states.kinds[i] == kind_code &&
-                                       states.state_before[i] == switch_machine_c99::text &&
-                                       i + 1 < states.read &&
-                                       static_cast<unsigned char>(input[i + 1]) < 0x20;
       const bool literal_backslash = byte == '\\' && states.kinds[i] == kind_strings;
-      const int expected = held_before_control ? 3 : literal_backslash ? 2 : 1;
+      const int expected = literal_backslash ? 2 : 1;
       if (kept != expected)
         return "kept by " + std::to_string(kept) + " of the one-kind views" + at;
     }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -97,6 +98,26 @@ inline std::string random_input(std::uint64_t seed, std::uint64_t n, std::string
   for (char &c : input)
     c = !extra.empty() && random() % 16 == 0 ? extra[random() % extra.size()]
                                              : static_cast<char>(random_byte(random));
+  return input;
+}
+
+// The same, with the words of `words` drawn too, as often as the bytes of
+// `extra`: the keywords of a language, whose rows read them letter by letter.
+inline std::string random_input(std::uint64_t seed, std::uint64_t n, std::string_view extra,
+                                std::span<const std::string_view> words) {
+  if (words.empty()) return random_input(seed, n, extra);
+  std::mt19937_64 random(seed * 0x9E3779B97F4A7C15ull + n);
+  const std::size_t length = random() % 301;
+  std::string input;
+  while (input.size() < length) {
+    const auto pick = random() % 16;
+    if (pick == 0 && !extra.empty())
+      input += extra[random() % extra.size()];
+    else if (pick == 1)
+      input += words[random() % words.size()];
+    else
+      input += static_cast<char>(random_byte(random));
+  }
   return input;
 }
 

@@ -162,13 +162,16 @@ TEST_P(row_step, writes_and_yields) {
   EXPECT_EQ(next, c.next);
 }
 
-TEST_P(row_step, writes_and_yields_the_same_by_the_second_edition) {
+TEST_P(row_step, writes_and_yields_the_same_by_the_later_editions) {
   const auto &[path, c] = GetParam();
   if (!scan_runs_here(path))
     GTEST_SKIP() << "this processor or build has no " << scan_name(path) << " scan";
   const auto [written, next] = step<notation_edition::second>(path, c.row, c.byte);
   EXPECT_EQ(written, c.written);
   EXPECT_EQ(next, c.next);
+  const auto [third_written, third_next] = step<notation_edition::third>(path, c.row, c.byte);
+  EXPECT_EQ(third_written, c.written);
+  EXPECT_EQ(third_next, c.next);
 }
 
 INSTANTIATE_TEST_SUITE_P(notation, row_step,
@@ -247,7 +250,7 @@ static_assert(std::ranges::all_of(edition_cases, [](const edition_case &c) {
 
 class edition_step : public testing::TestWithParam<std::tuple<scan_path, edition_case>> {};
 
-TEST_P(edition_step, the_first_reads_filler_and_the_second_its_rules) {
+TEST_P(edition_step, the_first_reads_filler_and_the_later_their_rules) {
   const auto &[path, c] = GetParam();
   if (!scan_runs_here(path))
     GTEST_SKIP() << "this processor or build has no " << scan_name(path) << " scan";
@@ -257,6 +260,9 @@ TEST_P(edition_step, the_first_reads_filler_and_the_second_its_rules) {
   const auto [second_written, second_next] = step<notation_edition::second>(path, c.row, c.byte);
   EXPECT_EQ(second_written, c.second_written);
   EXPECT_EQ(second_next, c.second_next);
+  const auto [third_written, third_next] = step<notation_edition::third>(path, c.row, c.byte);
+  EXPECT_EQ(third_written, c.second_written);
+  EXPECT_EQ(third_next, c.second_next);
 }
 
 INSTANTIATE_TEST_SUITE_P(notation, edition_step,
@@ -268,8 +274,100 @@ INSTANTIATE_TEST_SUITE_P(notation, edition_step,
                                   std::get<1>(info.param).name;
                          });
 
+// Rows that hold an escaped key, with what the second edition and the
+// third make of them. The second reads "~" as a writer of "/", and the key
+// as filler or an action; the third matches the byte after "~" alone, and
+// it writes nothing. Their tables have a hundred rows.
+constexpr edition_case escape_cases[] = {
+    {"escaped_space", "~ |3.0", ' ', "", 0, " ", 3},
+    {"escaped_space_after_other_entries", "a1 b2 ~ {4 .|0", ' ', " ", 0, " ", 4},
+    {"escaped_digit", "~5|3.|0", '5', "5", 0, "5", 3},
+    {"escaped_digit_with_tens", "~0|^2.|0", '0', "0", 0, "0", 12},
+    {"escaped_digit_needs_a_digit_of_its_own", "~7^^9.|0", '7', "7", 0, "", 29},
+    {"escaped_dot_matches_a_dot", "~.|1.{0", '.', " ", 0, ".", 1},
+    {"escaped_dot_matches_no_other_byte", "~.|1.{0", 'a', " ", 0, " ", 0},
+    {"escaped_pipe_writes_nothing_for_itself", "~|3.{0", '|', " ", 0, "", 3},
+    {"escaped_brace", "~{|4.0", '{', "", 0, "{", 4},
+    {"escaped_close_brace", "~}{5.0", '}', "", 0, " ", 5},
+    {"escaped_tilde", "~~|6.0", '~', "//~", 6, "~", 6},
+    {"escaped_caret_adds_no_ten", "~^|1.0", '^', "", 0, "^", 1},
+    {"escaped_ampersand_writes_nothing_late", "~&|1.0", '&', "", 0, "&", 1},
+    {"escaped_high_byte", "~\xe9|1.{0", 0xE9, " ", 0, "\xe9", 1},
+    {"escaped_byte_ff", "~\xff{2.|0", 0xFF, "\xff", 0, " ", 2},
+    {"escaped_control_byte", "~\x01{3.|0", 0x01, "\x01", 0, "\x01", 3},
+    {"escaped_key_then_late_bytes", "~ &/|5.0", ' ', "", 0, "/ ", 5},
+    {"escape_is_no_key_for_the_tilde", "~a|1.{0", '~', "/~", 1, " ", 0},
+    {"tilde_after_a_dot_key_writes_a_slash", "a1.~0", 'q', "/", 0, "/", 0},
+    // Across each vector scan's loads, and past what the masks cover.
+    {"escape_on_the_sixteenth_character", "a1b2c3d4e5f6g7 ~ |4.0", ' ', "", 0, " ", 4},
+    {"escape_on_the_seventeenth_character", "a1b2c3d4e5f6g7h8~ |4.0", ' ', "", 0, " ", 4},
+    {"escaped_digit_across_the_sixteenth_character", "a1b2c3d4e5f6g7 ~3|4.0", '3', "", 0, "3", 4},
+    {"escaped_digits_before_the_thirty_second_character", "~01~11~21~31~41~51~61~71 ~9|2 .0", '9',
+     "", 0, "9", 2},
+    {"escaped_key_past_sixty_four_characters",
+     "a-----------------------------------------------------------------1 ~ |^5.0", ' ', "", 0, " ",
+     15},
+    {"escape_on_the_sixty_fourth_character",
+     "a-------------------------------------------------------------1~.|^5.0", '.', "", 0, ".", 15},
+    {"escaped_key_on_the_sixty_fourth_character",
+     "a------------------------------------------------------------1~.|^5.0", '.', "", 0, ".", 15},
+};
+
+static_assert(std::ranges::all_of(escape_cases, [](const edition_case &c) {
+  return (std::string_view(c.name).starts_with("tilde_after") ||
+          row_is_well_formed<notation_edition::third>(c.row, 100)) &&
+         std::char_traits<char>::length(c.row) < row_block;
+}));
+
+class escape_step : public testing::TestWithParam<std::tuple<scan_path, edition_case>> {};
+
+TEST_P(escape_step, the_second_reads_a_slash_writer_and_the_third_a_key) {
+  const auto &[path, c] = GetParam();
+  if (!scan_runs_here(path))
+    GTEST_SKIP() << "this processor or build has no " << scan_name(path) << " scan";
+  const auto [second_written, second_next] = step<notation_edition::second>(path, c.row, c.byte);
+  EXPECT_EQ(second_written, c.first_written);
+  EXPECT_EQ(second_next, c.first_next);
+  const auto [third_written, third_next] = step<notation_edition::third>(path, c.row, c.byte);
+  EXPECT_EQ(third_written, c.second_written);
+  EXPECT_EQ(third_next, c.second_next);
+}
+
+INSTANTIATE_TEST_SUITE_P(notation, escape_step,
+                         testing::Combine(testing::Values(scan_path::plain, scan_path::sse2,
+                                                          scan_path::avx2),
+                                          testing::ValuesIn(escape_cases)),
+                         [](const auto &info) {
+                           return std::string(scan_name(std::get<0>(info.param))) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
+
+// Rows full of escaped keys, each step of the third edition through every
+// scan the same as the plain scan's, for every byte: the masks place every
+// escape, whatever stands around it, and a row of many vector loads works.
+TEST(editions, escaped_keys_read_the_same_through_every_scan) {
+  const std::string rows[] = {
+      "~ |1~0|2~9|3~.|4~~|5~{|6~||7~}|8~^|9~&|^1.{0",
+      "a1 ~\x80|2 ~\xff|3 ~\x01|4 ~\n|5 ~\r|6 ~ {7 b8 .|0",
+      "~1|1 ~2|1 ~3|1 ~4|1 ~5|1 ~6|1 ~7|1 ~8|1 ~9|1 ~0|1 ~ |2 ~\t|2 ~.|3 ~e|3 ~x|3 ~_|3 "
+      "~A|4 ~Z|4 ~$|4 ~(|5 ~)|5 ~[|5 ~]|5 ~,|5 ~;|5 ~=|5 ~+|5 ~-|5 ~*|5 ~%|5 .|0",
+      "~  |1 ~\x7f|2 x&~|3.0",
+  };
+  for (const std::string &row : rows) {
+    EXPECT_EQ(row_is_well_formed<notation_edition::third>(row.c_str(), 100), row != rows[3]) << row;
+    for (int byte = 1; byte < 256; ++byte) {
+      const auto plain = step<notation_edition::third>(scan_path::plain, row.c_str(), byte);
+      for (const scan_path path : {scan_path::sse2, scan_path::avx2}) {
+        if (!scan_runs_here(path)) continue;
+        EXPECT_EQ(step<notation_edition::third>(path, row.c_str(), byte), plain)
+            << scan_name(path) << ", byte " << byte << ": " << row;
+      }
+    }
+  }
+}
+
 // Every row of the first edition's cases, as a table of ten rows each that
-// row, through both editions on the random inputs: the same bytes and the
+// row, through every edition on the random inputs: the same bytes and the
 // same states, byte by byte.
 TEST(editions, every_row_of_the_cases_reads_the_same_on_random_inputs) {
   const std::uint64_t seed = base_seed() + 30, count = random_count(300);
@@ -284,9 +382,39 @@ TEST(editions, every_row_of_the_cases_reads_the_same_on_random_inputs) {
         const std::string input = random_input(seed, n, c.row);
         const memory_run first = run_in_memory<notation_edition::first>(table, input, scan);
         const memory_run second = run_in_memory<notation_edition::second>(table, input, scan);
+        const memory_run third = run_in_memory<notation_edition::third>(table, input, scan);
         ASSERT_EQ(first.output, second.output)
             << c.name << ", " << scan_name(scan) << ": " << replay(seed, n, input);
         ASSERT_EQ(first.states, second.states)
+            << c.name << ", " << scan_name(scan) << ": " << replay(seed, n, input);
+        ASSERT_EQ(first.output, third.output)
+            << c.name << ", " << scan_name(scan) << ": " << replay(seed, n, input);
+        ASSERT_EQ(first.states, third.states)
+            << c.name << ", " << scan_name(scan) << ": " << replay(seed, n, input);
+      }
+    }
+  }
+}
+
+// Every row of the second edition's cases the same way, by the second and
+// the third.
+TEST(editions, every_row_of_the_second_editions_cases_reads_the_same_by_the_third) {
+  const std::uint64_t seed = base_seed() + 32, count = random_count(300);
+  for (const edition_case &c : edition_cases) {
+    alignas(row_block) char rows[100][row_block] = {};
+    for (auto &row : rows) std::copy_n(c.row, std::char_traits<char>::length(c.row), row);
+    const char *held[100];
+    std::fill(std::begin(held), std::end(held), "");
+    const state_table table{rows, held};
+    for (const scan_path scan : {scan_path::plain, scan_path::sse2, scan_path::avx2}) {
+      if (!scan_runs_here(scan)) continue;
+      for (std::uint64_t n = 0; n < count; ++n) {
+        const std::string input = random_input(seed, n, c.row);
+        const memory_run second = run_in_memory<notation_edition::second>(table, input, scan);
+        const memory_run third = run_in_memory<notation_edition::third>(table, input, scan);
+        ASSERT_EQ(second.output, third.output)
+            << c.name << ", " << scan_name(scan) << ": " << replay(seed, n, input);
+        ASSERT_EQ(second.states, third.states)
             << c.name << ", " << scan_name(scan) << ": " << replay(seed, n, input);
       }
     }
@@ -303,8 +431,11 @@ TEST(editions, the_linked_rows_read_the_same_on_random_inputs) {
       const std::string input = random_input(seed, n);
       const memory_run first = run_in_memory<notation_edition::first>(table, input, scan);
       const memory_run second = run_in_memory<notation_edition::second>(table, input, scan);
+      const memory_run third = run_in_memory<notation_edition::third>(table, input, scan);
       ASSERT_EQ(first.output, second.output) << scan_name(scan) << ": " << replay(seed, n, input);
       ASSERT_EQ(first.states, second.states) << scan_name(scan) << ": " << replay(seed, n, input);
+      ASSERT_EQ(first.output, third.output) << scan_name(scan) << ": " << replay(seed, n, input);
+      ASSERT_EQ(first.states, third.states) << scan_name(scan) << ": " << replay(seed, n, input);
     }
   }
 }
@@ -366,6 +497,33 @@ constexpr edition_form_case edition_form_cases[] = {
     {"caret_key_is_no_tens", "^9.0", true, true},
     {"ampersand_key_takes_no_character", "&1.0", true, true},
 };
+
+// What the third edition adds: an escape needs a byte after it, and the
+// entry a digit after that; a "~" stands nowhere but where a key does.
+constexpr edition_form_case escape_form_cases[] = {
+    {"escaped_digit_then_its_digit", "~5|1.0", true, true},
+    {"escaped_digit_alone", "~5.0", true, false},
+    {"escape_at_the_row_end", "a1~", false, false},
+    {"escaped_space_then_its_digit", "~ 1.0", true, true},
+    {"escaped_tilde", "~~1.0", true, true},
+    {"tilde_as_an_action", "a~1.0", true, false},
+    {"tilde_after_a_dot_key", ".~0", true, false},
+    {"tilde_as_a_late_byte", "a&~1.0", true, false},
+    {"tilde_after_the_dot_entry", ".0 ~x1", true, false},
+    {"escaped_dot_is_no_dot_entry", "~.0", false, false},
+};
+
+class escape_form : public testing::TestWithParam<edition_form_case> {};
+
+TEST_P(escape_form, is_checked_by_the_second_and_the_third) {
+  EXPECT_EQ(row_is_well_formed<notation_edition::second>(GetParam().row, 20),
+            GetParam().first_well_formed);
+  EXPECT_EQ(row_is_well_formed<notation_edition::third>(GetParam().row, 20),
+            GetParam().second_well_formed);
+}
+
+INSTANTIATE_TEST_SUITE_P(notation, escape_form, testing::ValuesIn(escape_form_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 class edition_form : public testing::TestWithParam<edition_form_case> {};
 

@@ -29,7 +29,7 @@ struct memory_run {
 // Up to a NUL byte, then what the last state holds.
 template <notation_edition edition>
 memory_run run_in_memory(const state_table &table, std::string_view input, scan_path scan) {
-  std::string output(input.size() * 4 + 16, '\0'); // a step writes at most a few bytes
+  std::string output(input.size() * 16 + 16, '\0'); // a step writes at most a few bytes
   char *at = output.data();
   memory_run run;
   int state = 0;

@@ -26,12 +26,8 @@ template <unsigned kinds> struct switch_machine_c99_keep : switch_machine_c99 {
     const int next = switch_machine_c99::step(now, byte, [](int) {});
     if (next == held_slash) return next; // written with the next byte
     if (now == held_slash) {
-      // The held "/" is of the kind of what it begins. Blanked as code before
-      // a byte below 0x20, it is written as it stands: no action of the
-      // notation writes a space then.
-      const unsigned slash = is_comment(next) ? kind_comments : kind_code;
-      const bool departs = slash == kind_code && byte < 0x20 && (kinds & kind_code) == 0;
-      put(departs ? '/' : kept_or_blanked(kinds, slash, '/'));
+      // The held "/" is of the kind of what it begins.
+      put(kept_or_blanked(kinds, is_comment(next) ? kind_comments : kind_code, '/'));
     }
     put(kept_or_blanked(kinds, kind_of<switch_machine_c99>(now, next), byte));
     return next;

@@ -218,12 +218,8 @@ template <class machine, unsigned kinds> struct switch_machine_keep : machine {
   template <class put_fn> static constexpr int step(int now, int byte, put_fn &&put) {
     const int next = machine::step(now, byte, [](int) {});
     if (now == machine::held_slash) {
-      // The held "/" is of the kind of what it begins. Blanked as code before
-      // a byte below 0x20, it is written as it stands: no action of the
-      // notation writes a space then.
-      const unsigned slash = machine::is_comment(next) ? kind_comments : kind_code;
-      const bool departs = slash == kind_code && byte < 0x20 && (kinds & kind_code) == 0;
-      put(departs ? '/' : kept_or_blanked(slash, '/'));
+      // The held "/" is of the kind of what it begins.
+      put(kept_or_blanked(machine::is_comment(next) ? kind_comments : kind_code, '/'));
     }
     if (next == machine::held_slash) return next; // written with the next byte
     put(kept_or_blanked(kind_of<machine>(now, next), byte));

@@ -69,19 +69,11 @@ def run_views(cblank99, language, files, keep):
     return outputs
 
 
-def expected_view(src, kept_spans, holders):
-    """The file with every byte outside `kept_spans` blanked; a "/" of code
-    before a byte below 0x20 is written as it stands, as the views that blank
-    code write it (`holders`: the spans outside which a "/" is code)."""
+def expected_view(src, kept_spans):
+    """The file with every byte outside `kept_spans` blanked."""
     out = bytearray(blank(b) for b in src)
     for start, end in kept_spans:
         out[start:end] = src[start:end]
-    inside = bytearray(len(src))
-    for start, end in holders:
-        inside[start:end] = b"\1" * (end - start)
-    for i in range(len(src) - 1):
-        if src[i] == 0x2F and src[i + 1] < 0x20 and not inside[i]:
-            out[i] = 0x2F
     return bytes(out)
 
 
@@ -110,12 +102,11 @@ def judge_go(cblank99, files, helper):
         for start, end in literals:
             closed = end - start >= 2 and src[end - 1] == src[start]
             interiors.append((start + 1, end - 1 if closed else end))
-        holders = record["comments"] + literals
         for name, view, kept in (
             ("comments", comments_view, record["comments"]),
             ("strings", strings_view, interiors),
         ):
-            expected = expected_view(src, kept, holders)
+            expected = expected_view(src, kept)
             if view != expected:
                 at = first_difference(view or b"", expected)
                 differences.append(f"{f}: {name} view, byte {at}: {src[max(0, at - 20) : at + 20]!r}")
@@ -191,7 +182,7 @@ def judge_css(cblank99, files, _helper):
             stop = start + 2 + len(node.value)
             stop = stop + 2 if chars.startswith("*/", stop) else len(chars)
             kept.append((offsets[start], offsets[stop]))
-        expected = expected_view(src, kept, kept)
+        expected = expected_view(src, kept)
         if comments_view != expected:
             at = first_difference(comments_view or b"", expected)
             differences.append(f"{f}: comments view, byte {at}: {src[max(0, at - 20) : at + 20]!r}")
@@ -332,9 +323,12 @@ def javascript_cause(src, at, record):
     apart, the cause is what stands before that "/"."""
     if record["jsx"]:
         return "JSX text holding a quote or a comment's mark"
+    # Inside a template that holds ${...}, or just past its end.
     for start, end in record["strings"]:
-        if start <= at < end and b"${" in src[start:end] and src[start - 1 : start] == b"`":
-            return "a template's ${...} holding a backquote"
+        if (src[start - 1 : start] == b"`" and b"${" in src[start:end] and start <= at
+                and not src[end + 1 : at].strip()):
+            return ("a template's ${...} holding a brace or backquote inside a literal or comment "
+                    "of its own, or a template three deep")
     line = src.rfind(b"\n", 0, at) + 1
     regexes = [r for r in record["regexes"] if line <= r <= at]
     if regexes:  # TypeScript read a regular expression the rows did not
@@ -386,6 +380,8 @@ def judge_javascript(cblank99, files, helper):
         if comments_view is None or strings_view is None:
             reports.append(f"{f}: cblank99 failed on it")
             continue
+        # The first byte at which either view parts from TypeScript's reading.
+        first = None
         for name, view, kept in (("comments", comments_view, record["comments"]),
                                  ("strings", strings_view, record["strings"])):
             expected = bytearray(blank(b) for b in src)
@@ -393,11 +389,14 @@ def judge_javascript(cblank99, files, helper):
                 expected[start:end] = src[start:end]
             if view != bytes(expected):
                 at = first_difference(view, expected)
-                cause = javascript_cause(src, at, record)
-                causes.setdefault(cause, []).append(f)
-                if cause == "other":
-                    reports.append(f"{f}: {name} view, byte {at}: {src[max(0, at - 40) : at + 30]!r}")
-                break
+                if first is None or at < first[1]:
+                    first = (name, at)
+        if first is not None:
+            name, at = first
+            cause = javascript_cause(src, at, record)
+            causes.setdefault(cause, []).append(f)
+            if cause == "other":
+                reports.append(f"{f}: {name} view, byte {at}: {src[max(0, at - 40) : at + 30]!r}")
     for cause, found in sorted(causes.items(), key=lambda c: -len(c[1])):
         print(f"  {len(found)} files: {cause}")
     return reports

@@ -3,10 +3,15 @@
 // Everything that lists or chooses a language takes it from here.
 #pragma once
 
-#include "view_rows.h"
+#include "language_source.h"
 
 #include <cstddef>
 #include <iterator>
+
+// The views of each language, made from its one table (one file a language
+// in this folder).
+extern const language_views c_views, go_views, css_views, json5_views, protobuf_views, python_views,
+    javascript_views;
 
 struct language {
   const char *name;
@@ -19,28 +24,30 @@ struct language {
 
 // Where JavaScript's rows, which TypeScript shares, part from the language.
 inline constexpr const char javascript_limits[] =
-    "A `/` is told from the code before it, so it is read wrongly after a keyword "
-    "(`return /x/`), after a brace or a bar, and after a number or a name not in ASCII that "
-    "follows an operator (`x = 1 / 2`); a template's `${...}` is read as its text, so a "
-    "backquote inside it ends the template; and JSX text is read as code.";
+    "A `/` is told from the code before it, so it is read wrongly after a keyword that follows "
+    "another operand with no `;` between (`a` line feed `return /x/`), and after `++` or `--` "
+    "(`i++ / 2`); a template's `${...}` is its text, its braces counted to a depth of 2, so a "
+    "brace or backquote inside a literal or comment of its own, or a template three deep, "
+    "misreads its end; U+2028 and U+2029 end no line comment; and JSX text is read as code.";
 
 // The first, "c", is the language of every file name no other claims.
 inline constexpr language languages[] = {
-    {"c", ".c .h .cc .cpp .cxx .hpp .hh .hxx .json .jsonc", nullptr, 10, view_tables,
+    {"c", ".c .h .cc .cpp .cxx .hpp .hh .hxx .json .jsonc", nullptr, 10, c_views.data(),
      "C++ raw strings `R\"(...)\"` are read as ordinary strings; a digit separator `1'000` "
      "opens a character constant; more in [What they do not do](limits.md)."},
-    {"go", ".go", nullptr, 10, go_views,
+    {"go", ".go", nullptr, 10, go_views.data(),
      "None known: Go's own scanner agrees on every file of Go 1.19's tree."},
-    {"css", ".css", nullptr, 9, css_views, "A `/*` inside an unquoted `url(...)` opens a comment."},
-    {"json5", ".json5", nullptr, 9, json5_views,
+    {"css", ".css", nullptr, 9, css_views.data(),
+     "A `/*` inside an unquoted `url(...)` opens a comment."},
+    {"json5", ".json5", nullptr, 9, json5_views.data(),
      "A line comment ends at a line feed alone, not at a lone CR, U+2028 or U+2029."},
-    {"protobuf", ".proto", nullptr, 9, protobuf_views, "None known."},
-    {"python", ".py .pyi .pyw", "python", 20, python_views,
+    {"protobuf", ".proto", nullptr, 9, protobuf_views.data(), "None known."},
+    {"python", ".py .pyi .pyw", "python", 20, python_views.data(),
      "The expressions inside an f-string's `{}` are read as the string's text: a `#` there is "
      "no comment, and an f-string that reuses its own quote inside `{}` (Python 3.12) ends "
      "early."},
-    {"javascript", ".js .mjs .cjs .jsx", "node", 23, javascript_views, javascript_limits},
-    {"typescript", ".ts .mts .cts .tsx", nullptr, 23, javascript_views, javascript_limits},
+    {"javascript", ".js .mjs .cjs .jsx", "node", 104, javascript_views.data(), javascript_limits},
+    {"typescript", ".ts .mts .cts .tsx", nullptr, 104, javascript_views.data(), javascript_limits},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 

@@ -16,26 +16,32 @@
 // then harms one line at most. A backslash and a line feed, with a carriage
 // return between them or not, splice the line: the comment or literal goes on.
 // A quote right after "/" opens its literal.
-#include "view_rows.h"
+#include "language_source.h"
+#include "languages.h"
 
-#include <iterator>
+namespace {
 
-alignas(row_block) constexpr char state_rows[10][row_block] = {
-    "/1 '|4 \"|6 .|0",
-    "*{{2 /{{8 '}|4 \"}|6 .}|0",
-    "*{3 .{2",
-    "*{3 /{0 .{2",
-    "'|0 \n|0 \\|5 .|4",
-    "\r|5 .|4",
-    "\"|0 \n|0 \\|7 .|6",
-    "\r|7 .|6",
-    "\n|0 \\{9 .{8",
-    "\r{9 \\{9 .{8",
-};
+// One row a line, as the states are listed above.
+// clang-format off
+constexpr language_table<10> source = {{
+    "/1 'c4 \"c6 .c0",
+    "*&/mm2 /&/mm8 '&/cc4 \"&/cc6 .&/cc0",
+    "*m3 .m2",
+    "*m3 /m0 .m2",
+    "'c0 \nc0 \\e5 .s4",
+    "\rs5 \\e4 .s4",
+    "\"c0 \nc0 \\e7 .s6",
+    "\rs7 \\e6 .s6",
+    "\nm0 \\m9 .m8",
+    "\rm9 \\m9 .m8",
+}, {
+    "", "&/c", "", "", "", "", "", "", "", "",
+}};
+// clang-format on
 
-constexpr const char *const held_bytes[std::size(state_rows)] = {"", "/", "", "", "",
-                                                                 "", "",  "", "", ""};
+static_assert(rendered_views_of<source>::well_formed,
+              "every source row must be of the notation, and each view it makes well formed");
 
-static_assert(
-    tables_are_well_formed(state_rows),
-    "every row needs a reachable \".\" entry and entries that end in a digit naming a row");
+} // namespace
+
+extern const language_views c_views = rendered_views_of<source>::tables;

@@ -1,6 +1,4 @@
-// cblank99's views of the same code: a table of rows for each set of the
-// kinds of text it keeps, all with the states of its default table
-// (state_rows_c99.cpp), chosen when it starts.
+// The kinds of text a view keeps or blanks.
 #pragma once
 
 #include "filter.h"
@@ -15,7 +13,3 @@ enum text_kind : unsigned {
 
 inline constexpr unsigned every_kind = kind_code | kind_comments | kind_strings;
 inline constexpr unsigned default_kinds = kind_code | kind_strings;
-
-// The table of each view, at the index of its set of kinds, 1 to every_kind;
-// at default_kinds, cblank99's own table.
-extern const state_table view_tables[every_kind + 1];
