@@ -27,45 +27,47 @@ namespace {
 constexpr const char *program = "cblank99";
 constexpr int status_failure = 1, status_usage = 2;
 
-const char usage[] = "Usage: cblank99 [OPTION]... [FILE]...\n"
-                     "Blank the comments of C99 and C++ source, block and line comments alike,\n"
-                     "or of Go, CSS, JSON5, protobuf, Python, JavaScript or TypeScript, keeping\n"
-                     "every byte in place: each byte of a comment becomes a space, but for\n"
-                     "bytes below 0x20, which are copied.\n"
-                     "Each FILE is read in turn, and standard input where FILE is - or no FILE\n"
-                     "is given; the output goes to standard output, or to OUTPUT.\n"
-                     "\n"
-                     "      --keep=KINDS      keep the kinds of text named, blanking all else;\n"
-                     "                        KINDS is a comma-separated list of: code (all but\n"
-                     "                        comments and what stands between a literal's\n"
-                     "                        quotes), comments, strings (a literal's contents);\n"
-                     "                        the default is code,strings\n"
-                     "      --comments-only   the same as --keep=comments\n"
-                     "      --blank-literals  the same as --keep=code\n"
-                     "  -l, --language=NAME   read every input as the language NAME; without it,\n"
-                     "                        each FILE is read as the language of its suffix\n"
-                     "                        (see --list-languages) or of its #! line, and\n"
-                     "                        standard input as c\n"
-                     "      --list-languages  list the languages and their suffixes, and exit\n"
-                     "  -o, --output=OUTPUT   write to OUTPUT, created or emptied, in place of\n"
-                     "                        standard output\n"
-                     "  -h, --help            show this help and exit\n"
-                     "      --version         show the version and exit\n"
-                     "\n"
-                     "Give -- before a FILE whose name begins with -.\n"
+const char usage[] =
+    "Usage: cblank99 [OPTION]... [FILE]...\n"
+    "Blank the comments of C99 and C++ source, block and line comments alike,\n"
+    "or of Go, CSS, JSON5, protobuf, Python, JavaScript or TypeScript, keeping\n"
+    "every byte in place: each byte of a comment becomes a space, but for\n"
+    "bytes below 0x20, which are copied.\n"
+    "Each FILE is read in turn, and standard input where FILE is - or no FILE\n"
+    "is given; the output goes to standard output, or to OUTPUT.\n"
+    "\n"
+    "      --keep=KINDS      keep the kinds of text named, blanking all else;\n"
+    "                        KINDS is a comma-separated list of: code (all but\n"
+    "                        comments and what stands between a literal's\n"
+    "                        quotes), comments, strings (a literal's contents);\n"
+    "                        the default is code,strings\n"
+    "      --comments-only   the same as --keep=comments\n"
+    "      --blank-literals  the same as --keep=code\n"
+    "  -l, --language=NAME   read every input as the language NAME, in any case\n"
+    "                        or by a short name (py, js, ts, cpp...); without it,\n"
+    "                        each FILE is read as the language of its suffix\n"
+    "                        (see --list-languages) or of its #! line, and\n"
+    "                        standard input as c\n"
+    "      --list-languages  list the languages and their suffixes, and exit\n"
+    "  -o, --output=OUTPUT   write to OUTPUT, created or emptied, in place of\n"
+    "                        standard output\n"
+    "  -h, --help            show this help and exit\n"
+    "      --version         show the version and exit\n"
+    "\n"
+    "Give -- before a FILE whose name begins with -.\n"
 #ifdef _WIN32
-                     "/? and -? show this help too. A FILE may hold the wildcards * and ? in its\n"
-                     "last part, which cblank99 expands itself, in the order dir /on lists.\n"
+    "/? and -? show this help too. A FILE may hold the wildcards * and ? in its\n"
+    "last part, which cblank99 expands itself, in the order dir /on lists.\n"
 #endif
-                     "\n"
-                     "Exit status: 0 when every input was read to its end and all output was\n"
-                     "written; 1 when an input could not be opened or read, a NUL byte cut an\n"
+    "\n"
+    "Exit status: 0 when every input was read to its end and all output was\n"
+    "written; 1 when an input could not be opened or read, a NUL byte cut an\n"
 #ifdef _WIN32
-                     "input short, an input was UTF-16 text, a wildcard matched no file, the\n"
-                     "output could not be opened, or a write failed; 2 for a usage error.\n";
+    "input short, an input was UTF-16 text, a wildcard matched no file, the\n"
+    "output could not be opened, or a write failed; 2 for a usage error.\n";
 #else
-                     "input short, an input was UTF-16 text, the output could not be opened,\n"
-                     "or a write failed; 2 for a usage error.\n";
+    "input short, an input was UTF-16 text, the output could not be opened,\n"
+    "or a write failed; 2 for a usage error.\n";
 #endif
 
 enum option_code {
@@ -173,10 +175,18 @@ unsigned view_kinds = default_kinds;
 // The language that --language named, or null: each file's own then.
 const language *named_language = nullptr;
 
-// The language --language names; any other name is a usage error that
-// lists them all.
+// The language --language names, by its name or an alias in any case; any
+// other name is a usage error that lists them all, and so is a second
+// --language that names another.
 const language *language_of_option(const char *name) {
-  const language *const found = language_named(name);
+  static const char *first_named = nullptr;
+  const language *const found = language_called(name);
+  if (found != nullptr && named_language != nullptr && found != named_language) {
+    diagnose("%s: --language=%s and --language=%s cannot be given together; try '%s --help'\n",
+             program, first_named, name, program);
+    std::exit(status_usage);
+  }
+  if (found != nullptr && first_named == nullptr) first_named = name;
   if (found != nullptr) return found;
   char names[256] = "";
   for (const language &l : languages) {

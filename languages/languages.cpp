@@ -33,6 +33,13 @@ bool lists(const char *list, const char *suffix, std::size_t length) {
 
 } // namespace
 
+const language *language_called(const char *name) {
+  const std::size_t length = std::strlen(name);
+  for (const language &l : languages)
+    if (lists(l.name, name, length) || lists(l.aliases, name, length)) return &l;
+  return nullptr;
+}
+
 const language *language_of_suffix(const char *file_name) {
   // The last part of the name, after a "/" or, as Windows writes them, a "\".
   const char *base = file_name;

@@ -15,6 +15,8 @@ extern const language_views c_views, go_views, css_views, json5_views, protobuf_
 
 struct language {
   const char *name;
+  const char *title;        // as people write it, for menus
+  const char *aliases;      // other names a user types for it, separated by spaces
   const char *suffixes;     // separated by spaces, each with its "."
   const char *interpreter;  // named by a "#!" first line of a file of it, or null
   int states;               // the rows of each of its tables
@@ -32,22 +34,26 @@ inline constexpr const char javascript_limits[] =
 
 // The first, "c", is the language of every file name no other claims.
 inline constexpr language languages[] = {
-    {"c", ".c .h .cc .cpp .cxx .hpp .hh .hxx .json .jsonc", nullptr, 10, c_views.data(),
+    {"c", "C / C++", "c++ cpp cxx cc h hpp c99 json jsonc",
+     ".c .h .cc .cpp .cxx .hpp .hh .hxx .json .jsonc", nullptr, 10, c_views.data(),
      "C++ raw strings `R\"(...)\"` are read as ordinary strings; a digit separator `1'000` "
      "opens a character constant; more in [What they do not do](limits.md)."},
-    {"go", ".go", nullptr, 10, go_views.data(),
+    {"go", "Go", "golang", ".go", nullptr, 10, go_views.data(),
      "None known: Go's own scanner agrees on every file of Go 1.19's tree."},
-    {"css", ".css", nullptr, 9, css_views.data(),
+    {"css", "CSS", "", ".css", nullptr, 9, css_views.data(),
      "A `/*` inside an unquoted `url(...)` opens a comment."},
-    {"json5", ".json5", nullptr, 9, json5_views.data(),
+    {"json5", "JSON5", "", ".json5", nullptr, 9, json5_views.data(),
      "A line comment ends at a line feed alone, not at a lone CR, U+2028 or U+2029."},
-    {"protobuf", ".proto", nullptr, 9, protobuf_views.data(), "None known."},
-    {"python", ".py .pyi .pyw", "python", 20, python_views.data(),
+    {"protobuf", "Protocol Buffers", "proto", ".proto", nullptr, 9, protobuf_views.data(),
+     "None known."},
+    {"python", "Python", "py python3 py3", ".py .pyi .pyw", "python", 20, python_views.data(),
      "The expressions inside an f-string's `{}` are read as the string's text: a `#` there is "
      "no comment, and an f-string that reuses its own quote inside `{}` (Python 3.12) ends "
      "early."},
-    {"javascript", ".js .mjs .cjs .jsx", "node", 104, javascript_views.data(), javascript_limits},
-    {"typescript", ".ts .mts .cts .tsx", nullptr, 104, javascript_views.data(), javascript_limits},
+    {"javascript", "JavaScript", "js node jsx mjs cjs", ".js .mjs .cjs .jsx", "node", 104,
+     javascript_views.data(), javascript_limits},
+    {"typescript", "TypeScript", "ts tsx mts cts", ".ts .mts .cts .tsx", nullptr, 104,
+     javascript_views.data(), javascript_limits},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 
@@ -60,6 +66,10 @@ inline constexpr int largest_table_rows = [] {
 
 // The language named `name`, or null.
 const language *language_named(const char *name);
+
+// The language a user calls `name`: its name or one of its aliases, in any
+// ASCII case; or null.
+const language *language_called(const char *name);
 
 // The language whose suffix ends the last part of a file's name, matched
 // without regard to ASCII case, or null.

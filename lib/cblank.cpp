@@ -249,7 +249,14 @@ std::size_t cblank_feed(cblank *b, const char *in, std::size_t size, char *out) 
     b->finished = false;
   }
   if (b->nul_offset >= 0) return 0; // the text ended at its NUL byte
-  return b->run(*b, reinterpret_cast<const unsigned char *>(in), size, out);
+  std::size_t written = b->run(*b, reinterpret_cast<const unsigned char *>(in), size, out);
+  if (b->nul_offset >= 0) {
+    // What the machine held before the NUL byte is written with the rest,
+    // as cblank99 writes it, and finish has nothing left to write.
+    for (const char *held = b->table.held[b->state]; *held != '\0'; ++held) out[written++] = *held;
+    b->state = 0;
+  }
+  return written;
 }
 
 std::size_t cblank_finish(cblank *b, char *out) {
@@ -264,6 +271,13 @@ std::size_t cblank_finish(cblank *b, char *out) {
 
 const char *cblank_language_of(const char *file_name) {
   return language_of_file(file_name).name;
+}
+
+const char *cblank_language_of_text(const char *file_name, const char *bytes, std::size_t length) {
+  if (file_name != nullptr)
+    if (const language *const by_suffix = language_of_suffix(file_name)) return by_suffix->name;
+  const language *const named = bytes != nullptr ? language_of_first_line(bytes, length) : nullptr;
+  return named != nullptr ? named->name : languages[0].name;
 }
 
 const char *const *cblank_languages(void) {

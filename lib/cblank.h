@@ -62,8 +62,9 @@ CBLANK_API cblank *cblank_new(const char *language, unsigned keep);
 
 /* Blanks the next `size` bytes of the text into `out`, which has room for
  * size + CBLANK_HELD_MAX bytes, and returns how many it wrote. A NUL byte
- * ends the text: what came before it is written, and nothing after it,
- * until cblank_finish. */
+ * ends the text: this feed writes all that came before it, bytes held from
+ * before included, as cblank99 writes them; later feeds write nothing, nor
+ * does cblank_finish, which makes the blanker ready for a new text. */
 CBLANK_API size_t cblank_feed(cblank *b, const char *in, size_t size, char *out);
 
 /* Ends the text: writes what the blanker still holds (at most
@@ -81,6 +82,15 @@ CBLANK_API long long cblank_nul_offset(const cblank *b);
  * matched without regard to ASCII case, such as "go" for "a/b.GO"; "c"
  * where none does. The name need not exist. */
 CBLANK_API const char *cblank_language_of(const char *file_name);
+
+/* The language of a text, as cblank99 chooses it for a file: its name's
+ * suffix's, as cblank_language_of gives it; where none matches, the one
+ * whose interpreter the text's "#!" first line names, such as "python"
+ * for "#!/usr/bin/env python3", read from its first `length` bytes; and
+ * "c" where neither does. file_name may be NULL (a text with no name), and
+ * bytes NULL where length is 0. */
+CBLANK_API const char *cblank_language_of_text(const char *file_name, const char *bytes,
+                                               size_t length);
 
 /* The names of the languages, "c" first, in a list that ends with NULL;
  * static, never freed. */

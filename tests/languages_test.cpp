@@ -175,7 +175,11 @@ std::string feed_in_random_chunks(cblank *b, std::string_view text, std::mt19937
     at += size;
   }
   char held[CBLANK_HELD_MAX];
-  return output.append(held, cblank_finish(b, held));
+  const std::size_t last = cblank_finish(b, held);
+  if (cblank_nul_offset(b) >= 0) {
+    EXPECT_EQ(last, 0u) << "finish wrote after a NUL byte";
+  }
+  return output.append(held, last);
 }
 
 // The library, made for the language by its name, in chunks of random sizes.
@@ -327,8 +331,63 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"a.g", "c"},
       {"a.", "c"},
       {"x/.proto", "c"},
+      {"\\.go", "c"}, // a dotfile in a folder, as Windows writes it
+      {"a\\b.go", "go"},
   };
   for (const auto &c : cases) EXPECT_STREQ(cblank_language_of(c.name), c.language) << c.name;
+}
+
+// What -l takes: each language's name and aliases in any case, and no name
+// that two languages share.
+TEST(languages, a_language_is_called_by_its_name_or_an_alias_in_any_case) {
+  const auto upper = [](std::string name) {
+    for (char &c : name) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return name;
+  };
+  for (const language &l : languages) {
+    EXPECT_EQ(language_called(l.name), &l) << l.name;
+    EXPECT_EQ(language_called(upper(l.name).c_str()), &l) << l.name;
+    std::istringstream aliases(l.aliases);
+    for (std::string alias; aliases >> alias;) {
+      EXPECT_EQ(language_called(alias.c_str()), &l) << alias;
+      EXPECT_EQ(language_called(upper(alias).c_str()), &l) << alias;
+      for (const language &other : languages)
+        EXPECT_STRNE(other.name, alias.c_str()) << "an alias of " << l.name;
+    }
+  }
+  for (const char *name : {"py", "js", "ts", "cpp", "c++", "h", "golang", "proto"})
+    EXPECT_NE(language_called(name), nullptr) << name;
+  for (const char *name : {"", "p", "pyt", "c+", "javascrip", "cobol", " go"})
+    EXPECT_EQ(language_called(name), nullptr) << name;
+}
+
+// A text's language by its name and else by its "#!" first line, in the
+// first bytes given: the choice cblank99 makes of a file it can read twice.
+TEST(languages, a_text_gives_the_language_of_its_name_or_else_of_its_first_line) {
+  const struct {
+    const char *name;
+    std::string_view text, language;
+  } cases[] = {
+      {"script", "#!/usr/bin/env python3\n", "python"},
+      {nullptr, "#!/usr/bin/python\nx = 1", "python"},
+      {"f", "#!node\nx=`/*a*/`", "javascript"},
+      {"f", "#!/usr/bin/env node", "javascript"},
+      {"f", "#python\n/**/x", "c"},       // a comment, not a "#!" line
+      {"f", " #!/usr/bin/python\n", "c"}, // "#!" only at the first byte
+      {"f", "#!/bin/sh\npython x", "c"},  // an interpreter on the second line
+      {"f", "#!/bin/sh", "c"},
+      {"a.go", "#!/usr/bin/env python3\n", "go"}, // the suffix first
+      {"a.c", "#!/usr/bin/env python3\n", "c"},
+      {"f", "", "c"},
+      {nullptr, "", "c"},
+  };
+  for (const auto &c : cases)
+    EXPECT_STREQ(cblank_language_of_text(c.name, c.text.data(), c.text.size()), c.language.data())
+        << (c.name != nullptr ? c.name : "(null)") << ", " << escaped(c.text);
+  // Only the bytes given are read.
+  EXPECT_STREQ(cblank_language_of_text("f", "#!/usr/bin/python", 9), "c");
+  EXPECT_STREQ(cblank_language_of_text(nullptr, nullptr, 0), "c");
+  EXPECT_STREQ(cblank_language_of_text("m.py", nullptr, 0), "python");
 }
 
 TEST(languages, the_library_lists_and_makes_every_language) {
@@ -358,6 +417,31 @@ TEST(languages, no_state_holds_more_than_the_most_a_blanker_holds) {
       for (int state = 0; state < l.states; ++state)
         EXPECT_LE(std::strlen(l.views[kinds].held[state]), std::size_t{CBLANK_HELD_MAX})
             << l.name << ", view " << kinds << ", state " << state;
+}
+
+// A NUL byte met in any state: the feed that meets it writes what that
+// state held, as cblank99 writes it at a NUL byte, and finish writes
+// nothing more; so at every offset of a text, the bytes before the NUL are
+// all out when the feed returns.
+TEST(languages, the_feed_that_meets_a_nul_byte_writes_what_was_held) {
+  int held_states = 0;
+  for (const language &l : languages)
+    for (unsigned kinds = 1; kinds <= every_kind; ++kinds)
+      for (const unsigned engine : {0u, CBLANK_INTERPRETER})
+        for (int state = 0; state < l.states; ++state) {
+          const blanker_ptr b(cblank_new(l.name, kinds | engine), cblank_free);
+          ASSERT_NE(b, nullptr);
+          b->state = state;
+          char out[2 + CBLANK_HELD_MAX];
+          const std::size_t written = cblank_feed(b.get(), "\0x", 2, out);
+          const std::string held = l.views[kinds].held[state];
+          held_states += !held.empty();
+          EXPECT_EQ(std::string(out, written), held)
+              << l.name << ", view " << kinds << ", state " << state;
+          EXPECT_EQ(cblank_finish(b.get(), out), 0u)
+              << l.name << ", view " << kinds << ", state " << state;
+        }
+  EXPECT_GT(held_states, 0) << "no state holds a byte";
 }
 
 std::string read_text(const std::string &path) {
@@ -428,6 +512,11 @@ TEST(cblank99_languages, the_language_is_chosen_by_option_or_by_file_name) {
       {{"-l", "go", "-"}, go, as_go},
       {{"-lgo", "x.c"}, "", as_go},
       {{"--language", "c", "x.go"}, "", as_c},
+      {{"-l", "Go", "-"}, go, as_go},
+      {{"-lgolang", "x.c"}, "", as_go},
+      {{"--language=GO", "-l", "go", "x.c"}, "", as_go}, // one language named twice
+      {{"-l", "C++", "x.go"}, "", as_c},
+      {{"-l", "cpp", "x.go"}, "", as_c},
       {{"x.go", "-", "x.c"}, go, as_go + as_c + as_c},
       {{"--keep=comments", "x.go"}, "", "                 /* c */ // d\n"},
       {{"--keep=comments", "x.c"}, "", "      /* raw */  /* c */ // d\n"},
@@ -455,6 +544,8 @@ TEST(cblank99_languages, a_script_is_read_in_the_language_its_first_line_names) 
   std::ofstream(dir / "tool", std::ios::binary) << script;
   std::ofstream(dir / "tool.c", std::ios::binary) << script;
   std::ofstream(dir / "other", std::ios::binary) << "#!/bin/sh\nx = 1  /* a */  # b\n";
+  std::ofstream(dir / "hash", std::ios::binary) << "#python\n/**/x\n";
+  std::ofstream(dir / "node", std::ios::binary) << "#!node\nx=`/*a*/`\n";
   std::ofstream(dir / "empty", std::ios::binary);
   const struct {
     std::vector<std::string> args;
@@ -466,6 +557,8 @@ TEST(cblank99_languages, a_script_is_read_in_the_language_its_first_line_names) 
       {{"--language=c", "tool"}, "", as_c},
       {{"other"}, "", "#!/bin/sh\nx = 1           # b\n"},
       {{"empty", "tool"}, "", as_python},
+      {{"hash"}, "", "#python\n    x\n"},
+      {{"node"}, "", "      \nx=`/*a*/`\n"},
       {{}, script, as_c},
   };
   for (const auto &c : cases) {
@@ -474,12 +567,17 @@ TEST(cblank99_languages, a_script_is_read_in_the_language_its_first_line_names) 
     EXPECT_EQ(run.output, c.output) << c.args.size();
     EXPECT_EQ(run.status, 0) << run.errors;
   }
+  // Standard input is C, even where it is a file that could be read again.
+  const program_result redirected =
+      run_program(CBLANK99_PATH, {.cwd = dir.string(), .stdin_path = (dir / "tool").string()});
+  EXPECT_EQ(redirected.output, as_c);
+  EXPECT_EQ(redirected.status, 0) << redirected.errors;
   std::filesystem::remove_all(dir);
 }
 
 TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
   for (const std::vector<std::string> &args :
-       {std::vector<std::string>{"--language=cobol"}, {"-l", "Go"}, {"--language="}}) {
+       {std::vector<std::string>{"--language=cobol"}, {"-l", "Cobol"}, {"--language="}, {"-lg"}}) {
     const program_result run = run_program(CBLANK99_PATH, {.args = args, .input = "a"});
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_EQ(run.output, "") << args[0];
@@ -488,6 +586,13 @@ TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
               std::string::npos)
         << run.errors;
   }
+  // Two languages, as two views, are a usage error, whatever names them.
+  const program_result two =
+      run_program(CBLANK99_PATH, {.args = {"-l", "go", "-lpy"}, .input = "a"});
+  EXPECT_EQ(two.status, 2);
+  EXPECT_EQ(two.output, "");
+  EXPECT_EQ(two.errors, "cblank99: --language=go and --language=py cannot be given together; try "
+                        "'cblank99 --help'\n");
   const program_result missing = run_program(CBLANK99_PATH, {.args = {"-l"}});
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.errors.find("an argument is required for '-l'"), std::string::npos)

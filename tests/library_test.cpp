@@ -64,7 +64,12 @@ library_run feed_in_chunks(cblank *b, std::string_view text,
     at += size;
   }
   char held[CBLANK_HELD_MAX];
-  output.append(held, cblank_finish(b, held));
+  const std::size_t last = cblank_finish(b, held);
+  // A NUL byte's feed wrote everything: finish has nothing left.
+  if (cblank_nul_offset(b) >= 0) {
+    EXPECT_EQ(last, 0u) << "finish wrote after a NUL byte";
+  }
+  output.append(held, last);
   return {output, cblank_nul_offset(b)};
 }
 
@@ -204,19 +209,22 @@ TEST_P(library_chunks, headers_in_random_chunks_give_the_bytes_of_one_call) {
 
 INSTANTIATE_TEST_SUITE_P(views, library_chunks, testing::ValuesIn(view_list()), view_name);
 
-// A NUL byte ends the text: what came before it is written, nothing after
-// it until the next text, and what was held at it is written by finish.
+// A NUL byte ends the text: the feed that meets it writes all that came
+// before it, a held "/" included, and nothing is written after it until
+// the next text.
 TEST(library, a_nul_byte_ends_the_text_until_finish) {
   const blanker_ptr b = new_blanker(default_kinds);
   char out[16];
   EXPECT_EQ(cblank_nul_offset(b.get()), -1);
+  ASSERT_EQ(cblank_feed(b.get(), "a/\0b", 4, out), 2u);
+  EXPECT_EQ(std::string(out, 2), "a/");
+  ASSERT_EQ(cblank_finish(b.get(), out), 0u);
   ASSERT_EQ(cblank_feed(b.get(), "ab", 2, out), 2u);
-  ASSERT_EQ(cblank_feed(b.get(), "c/\0d", 4, out), 1u);
-  EXPECT_EQ(std::string(out, 1), "c");
+  ASSERT_EQ(cblank_feed(b.get(), "c/\0d", 4, out), 2u);
+  EXPECT_EQ(std::string(out, 2), "c/");
   EXPECT_EQ(cblank_nul_offset(b.get()), 4);
   EXPECT_EQ(cblank_feed(b.get(), "/*e*/", 5, out), 0u) << "a feed after the NUL byte wrote";
-  ASSERT_EQ(cblank_finish(b.get(), out), 1u);
-  EXPECT_EQ(out[0], '/');
+  ASSERT_EQ(cblank_finish(b.get(), out), 0u);
   EXPECT_EQ(cblank_nul_offset(b.get()), 4);
   // The next text starts afresh: in state 0, its offsets from 0.
   ASSERT_EQ(cblank_feed(b.get(), "\"x", 2, out), 2u);
