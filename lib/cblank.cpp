@@ -280,6 +280,16 @@ const char *cblank_language_of_text(const char *file_name, const char *bytes, st
   return named != nullptr ? named->name : languages[0].name;
 }
 
+const char *cblank_language_called(const char *name) {
+  const language *const found = name != nullptr ? language_called(name) : nullptr;
+  return found != nullptr ? found->name : nullptr;
+}
+
+const char *cblank_language_suffixes(const char *name) {
+  const language *const found = name != nullptr ? language_named(name) : nullptr;
+  return found != nullptr ? found->suffixes : nullptr;
+}
+
 const char *const *cblank_languages(void) {
   return language_names.names;
 }

@@ -92,6 +92,17 @@ CBLANK_API const char *cblank_language_of(const char *file_name);
 CBLANK_API const char *cblank_language_of_text(const char *file_name, const char *bytes,
                                                size_t length);
 
+/* The name of the language a user calls `name`, as cblank99's --language
+ * takes it: its name or a short name ("py", "js", "cpp", "golang"...), in
+ * any ASCII case; NULL for none. */
+CBLANK_API const char *cblank_language_called(const char *name);
+
+/* The suffixes of the file names of the language named `name`, each with
+ * its ".", separated by spaces, as cblank99 --list-languages gives them
+ * (".py .pyi .pyw" for "python"); static, never freed; NULL for an unknown
+ * name. */
+CBLANK_API const char *cblank_language_suffixes(const char *name);
+
 /* The names of the languages, "c" first, in a list that ends with NULL;
  * static, never freed. */
 CBLANK_API const char *const *cblank_languages(void);

@@ -211,9 +211,23 @@ Py_ssize_t blank_all(cblank *b, const char *in, Py_ssize_t size, char *out, long
   return static_cast<Py_ssize_t>(written);
 }
 
-PyObject *blank_bytes(PyObject *text, const char *language, unsigned kinds) {
-  const Py_ssize_t size = PyBytes_GET_SIZE(text);
-  const char *const in = PyBytes_AS_STRING(text);
+// The bytes of a bytes-like object, C-contiguous, one byte an item, as
+// zlib and hashlib take them: true with `view` filled, to be released; or
+// false with a TypeError set that names `what` took them.
+bool bytes_of(PyObject *object, Py_buffer &view, const char *what) {
+  if (!PyObject_CheckBuffer(object)) {
+    PyErr_Format(PyExc_TypeError, "%s takes a bytes-like object, not %.200s", what,
+                 Py_TYPE(object)->tp_name);
+    return false;
+  }
+  if (PyObject_GetBuffer(object, &view, PyBUF_RECORDS_RO) != 0) return false;
+  if (view.itemsize == 1 && PyBuffer_IsContiguous(&view, 'C') != 0) return true;
+  PyBuffer_Release(&view);
+  PyErr_Format(PyExc_TypeError, "%s takes a C-contiguous buffer of one byte an item", what);
+  return false;
+}
+
+PyObject *blank_bytes(const char *in, Py_ssize_t size, const char *language, unsigned kinds) {
   if (size >= 2 && is_utf16_mark(reinterpret_cast<const unsigned char *>(in))) return utf16_error();
   cblank *const b = new_blanker(language, kinds);
   if (b == nullptr) return nullptr;
@@ -373,26 +387,70 @@ PyObject *blank_unicode(PyObject *text, const char *language, unsigned kinds) {
   return blank_units(static_cast<const Py_UCS4 *>(data), length, language, kinds);
 }
 
-PyObject *language_of(PyObject * /*module*/, PyObject *path) {
+// The language of a file by its name, as the file system's bytes give it,
+// and else by the "#!" line that begins `text`: None, a str or bytes-like.
+PyObject *language_of(PyObject * /*module*/, PyObject *args, PyObject *keywords) {
+  static const char *names[] = {"", "text", nullptr};
+  PyObject *path = nullptr;
+  PyObject *text = Py_None;
+  if (!PyArg_ParseTupleAndKeywords(args, keywords, "O|O:language_of", const_cast<char **>(names),
+                                   &path, &text))
+    return nullptr;
   PyObject *name = nullptr;
-  if (PyUnicode_FSDecoder(path, &name) == 0) return nullptr;
-  Py_ssize_t size = 0;
-  const char *const text = PyUnicode_AsUTF8AndSize(name, &size);
-  // A name with a surrogate that stands for an undecodable byte: its suffix
-  // is taken from what comes after the last such place.
-  PyObject *const result =
-      text != nullptr ? PyUnicode_FromString(cblank_language_of(text)) : nullptr;
-  if (text == nullptr && PyErr_ExceptionMatches(PyExc_UnicodeEncodeError)) {
-    PyErr_Clear();
-    PyObject *const bytes = PyUnicode_EncodeFSDefault(name);
-    Py_DECREF(name);
-    if (bytes == nullptr) return nullptr;
-    PyObject *const found = PyUnicode_FromString(cblank_language_of(PyBytes_AS_STRING(bytes)));
-    Py_DECREF(bytes);
-    return found;
+  if (path != Py_None && PyUnicode_FSConverter(path, &name) == 0) return nullptr;
+  const char *const file_name = name != nullptr ? PyBytes_AS_STRING(name) : nullptr;
+  PyObject *found = nullptr;
+  if (text == Py_None) {
+    found = PyUnicode_FromString(cblank_language_of_text(file_name, nullptr, 0));
+  } else if (PyUnicode_Check(text)) {
+    // Its first line alone, in UTF-8.
+    const Py_ssize_t length = PyUnicode_GET_LENGTH(text);
+    Py_ssize_t end = PyUnicode_FindChar(text, '\n', 0, length, 1);
+    PyObject *const line =
+        end >= -1 ? PyUnicode_Substring(text, 0, end < 0 ? length : end) : nullptr;
+    Py_ssize_t size = 0;
+    const char *const bytes = line != nullptr ? PyUnicode_AsUTF8AndSize(line, &size) : nullptr;
+    if (bytes != nullptr)
+      found = PyUnicode_FromString(
+          cblank_language_of_text(file_name, bytes, static_cast<std::size_t>(size)));
+    Py_XDECREF(line);
+  } else {
+    Py_buffer view;
+    if (bytes_of(text, view, "language_of()'s text")) {
+      found = PyUnicode_FromString(cblank_language_of_text(
+          file_name, static_cast<const char *>(view.buf), static_cast<std::size_t>(view.len)));
+      PyBuffer_Release(&view);
+    }
   }
-  Py_DECREF(name);
-  return result;
+  Py_XDECREF(name);
+  return found;
+}
+
+// The name of the language a user calls `name` (a short name, in any case),
+// as the command line's --language takes it, or None.
+PyObject *language_called(PyObject * /*module*/, PyObject *name) {
+  const char *const text = PyUnicode_Check(name) ? PyUnicode_AsUTF8(name) : nullptr;
+  if (text == nullptr) {
+    if (!PyErr_Occurred())
+      PyErr_Format(PyExc_TypeError, "a language's name is a str, not %.200s",
+                   Py_TYPE(name)->tp_name);
+    return nullptr;
+  }
+  const char *const found = cblank_language_called(text);
+  if (found == nullptr) Py_RETURN_NONE;
+  return PyUnicode_FromString(found);
+}
+
+// The suffixes of the language `name` names, in a tuple.
+PyObject *language_suffixes(PyObject * /*module*/, PyObject *name) {
+  const char *const language = language_of_argument(name);
+  PyObject *const text =
+      language != nullptr ? PyUnicode_FromString(cblank_language_suffixes(language)) : nullptr;
+  PyObject *const list = text != nullptr ? PyUnicode_Split(text, nullptr, -1) : nullptr;
+  PyObject *const suffixes = list != nullptr ? PyList_AsTuple(list) : nullptr;
+  Py_XDECREF(list);
+  Py_XDECREF(text);
+  return suffixes;
 }
 
 PyObject *blank(PyObject * /*module*/, PyObject *args, PyObject *keywords) {
@@ -404,10 +462,8 @@ PyObject *blank(PyObject * /*module*/, PyObject *args, PyObject *keywords) {
   if (!PyArg_ParseTupleAndKeywords(args, keywords, "O|OO$O:blank", const_cast<char **>(names),
                                    &text, &keep, &language_name, &engine))
     return nullptr;
-  const bool is_bytes = PyBytes_Check(text);
-  const bool is_str = PyUnicode_Check(text);
-  if (!is_bytes && !is_str)
-    return PyErr_Format(PyExc_TypeError, "blank() takes bytes or str, not %.200s",
+  if (!PyUnicode_Check(text) && !PyObject_CheckBuffer(text))
+    return PyErr_Format(PyExc_TypeError, "blank() takes a bytes-like object or str, not %.200s",
                         Py_TYPE(text)->tp_name);
   unsigned kinds = kinds_of(keep);
   if (kinds == 0) return nullptr;
@@ -416,7 +472,13 @@ PyObject *blank(PyObject * /*module*/, PyObject *args, PyObject *keywords) {
   kinds |= flag;
   const char *const language = language_of_argument(language_name);
   if (language == nullptr) return nullptr;
-  return is_bytes ? blank_bytes(text, language, kinds) : blank_unicode(text, language, kinds);
+  if (PyUnicode_Check(text)) return blank_unicode(text, language, kinds);
+  Py_buffer view;
+  if (!bytes_of(text, view, "blank()")) return nullptr;
+  PyObject *const blanked =
+      blank_bytes(static_cast<const char *>(view.buf), view.len, language, kinds);
+  PyBuffer_Release(&view);
+  return blanked;
 }
 
 // A blanker for a text of any size, fed in chunks.
@@ -426,8 +488,9 @@ struct blanker_object {
   int first;     // a first byte of FF or FE, held until the next shows a mark; or -1
   bool utf16;    // the text began with a UTF-16 mark, and is refused until finish
   bool busy;     // a feed runs with the GIL released
-  long long nul; // the offset of the NUL byte that ended the text, raised by each
-                 // call after the feed that met it, up to finish; or -1
+  long long nul; // the offset of the NUL byte that ended the text, raised by the
+                 // calls after the feed that met it, up to finish; or -1
+  bool raised;   // a feed raised it, so finish is quiet
 };
 
 int blanker_init(PyObject *self, PyObject *args, PyObject *keywords) {
@@ -460,6 +523,7 @@ int blanker_init(PyObject *self, PyObject *args, PyObject *keywords) {
   o->utf16 = false;
   o->busy = false;
   o->nul = -1;
+  o->raised = false;
   return 0;
 }
 
@@ -484,16 +548,12 @@ cblank *usable(blanker_object *o) {
   return o->b;
 }
 
-PyObject *blanker_feed(PyObject *self, PyObject *data) {
-  auto *const o = reinterpret_cast<blanker_object *>(self);
-  cblank *const b = usable(o);
-  if (b == nullptr) return nullptr;
-  if (!PyBytes_Check(data))
-    return PyErr_Format(PyExc_TypeError, "feed() takes bytes, not %.200s", Py_TYPE(data)->tp_name);
-  const Py_ssize_t size = PyBytes_GET_SIZE(data);
-  const char *const in = PyBytes_AS_STRING(data);
+PyObject *feed_bytes(blanker_object *o, cblank *b, const char *in, Py_ssize_t size) {
   if (o->utf16) return utf16_error();
-  if (o->nul >= 0) return nul_error(o->nul);
+  if (o->nul >= 0) {
+    o->raised = true;
+    return nul_error(o->nul);
+  }
   if (size == 0) return PyBytes_FromStringAndSize(nullptr, 0);
   // A text's first two bytes tell whether it is UTF-16; a first byte alone
   // waits for the second.
@@ -548,15 +608,29 @@ PyObject *blanker_feed(PyObject *self, PyObject *data) {
   return out;
 }
 
+PyObject *blanker_feed(PyObject *self, PyObject *data) {
+  auto *const o = reinterpret_cast<blanker_object *>(self);
+  cblank *const b = usable(o);
+  if (b == nullptr) return nullptr;
+  Py_buffer view;
+  if (!bytes_of(data, view, "feed()")) return nullptr;
+  PyObject *const out = feed_bytes(o, b, static_cast<const char *>(view.buf), view.len);
+  PyBuffer_Release(&view);
+  return out;
+}
+
 PyObject *blanker_finish(PyObject *self, PyObject * /*unused*/) {
   auto *const o = reinterpret_cast<blanker_object *>(self);
   cblank *const b = usable(o);
   if (b == nullptr) return nullptr;
   if (o->nul >= 0) {
+    // The error is raised once: by this call, or by the feed before it.
     const long long nul = o->nul;
+    const bool raised = o->raised;
     o->fed = 0;
     o->nul = -1;
-    return nul_error(nul);
+    o->raised = false;
+    return raised ? PyBytes_FromStringAndSize(nullptr, 0) : nul_error(nul);
   }
   char out[1 + 2 * CBLANK_HELD_MAX];
   std::size_t written = 0;
@@ -572,18 +646,33 @@ PyObject *blanker_finish(PyObject *self, PyObject * /*unused*/) {
   return PyBytes_FromStringAndSize(out, static_cast<Py_ssize_t>(written));
 }
 
+// __init__ as a method of its own, in place of the slot's wrapper, which
+// help() shows as (*args, **kwargs); the slot stays what Blanker() calls.
+PyObject *blanker_init_method(PyObject *self, PyObject *args, PyObject *keywords) {
+  if (blanker_init(self, args, keywords) < 0) return nullptr;
+  Py_RETURN_NONE;
+}
+
 // Each docstring begins with the signature that inspect.signature reads.
 PyMethodDef blanker_methods[] = {
+    {"__init__", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(blanker_init_method)),
+     METH_VARARGS | METH_KEYWORDS | METH_COEXIST,
+     "__init__($self, /, keep='code,strings', language='c', *, engine='compiled')\n--\n\n"
+     "Makes the Blanker new, for keep, language and engine as blank() takes them."},
     {"feed", blanker_feed, METH_O,
      "feed($self, data, /)\n--\n\nBlanks the next chunk of the text, bytes, and returns what is "
      "ready: all of\nit, but for a final byte or two that the next bytes tell how to write (a "
-     "\"/\"\nthat may open a comment), held until then.\n\nAt a NUL byte the text ends: feed "
-     "returns what the command line writes for\nthe text before it, and the next call, feed or "
-     "finish, raises BlankError\nwith the byte's offset in the text. A text that begins with a "
-     "UTF-16 mark\nraises BlankError at once, and each feed after it until finish."},
+     "\"/\"\nthat may open a comment), held until then. data is bytes-like: bytes,\nbytearray, "
+     "memoryview or any C-contiguous buffer of bytes.\n\nAt a NUL byte the text ends: feed "
+     "returns what the command line writes for\nthe text before it, and the next call raises "
+     "BlankError with the byte's\noffset in the text, once: a feed and each feed after it, or "
+     "finish; a finish\nafter a feed that raised returns b'' and makes the Blanker new. A text "
+     "that\nbegins with a UTF-16 mark raises BlankError at once, and each feed after it\nuntil "
+     "finish."},
     {"finish", blanker_finish, METH_NOARGS,
      "finish($self, /)\n--\n\nEnds the text: returns what is still held, and makes the Blanker "
-     "ready for a\nnew text. Raises BlankError where the text held a NUL byte."},
+     "ready for a\nnew text. Raises BlankError where the text held a NUL byte that no feed "
+     "has\nraised."},
     {nullptr, nullptr, 0, nullptr},
 };
 
@@ -623,18 +712,29 @@ PyMethodDef module_methods[] = {
      "engine; TypeError for any other type.\n\nengine is 'compiled', the rows' compiled form, "
      "which the interpreter made\nfrom them, or 'interpreter', the rows read as text for every "
      "byte; both give\nthe same bytes."},
-    {"language_of", language_of, METH_O,
-     "language_of($module, path, /)\n--\n\nThe language of a file by its name, as cblank99 "
-     "chooses it: the one whose suffix\nends the name's last part, matched without regard to "
-     "ASCII case; \"c\" where none\ndoes. path is a str or an os.PathLike; the file need not "
-     "exist."},
+    {"language_of", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(language_of)),
+     METH_VARARGS | METH_KEYWORDS,
+     "language_of($module, path, /, text=None)\n--\n\nThe language of a file, as cblank99 "
+     "chooses it: the one whose suffix ends\nthe name's last part, matched without regard to "
+     "ASCII case; where none does,\nthe one whose interpreter a \"#!\" first line of text "
+     "names (\"python\" for\n\"#!/usr/bin/env python3\"); else \"c\". path is a str, bytes, "
+     "an os.PathLike or\nNone (a text with no name); the file need not exist. text is None, a "
+     "str or\nbytes-like: the file's text, or its first bytes."},
+    {"_language_called", language_called, METH_O,
+     "_language_called($module, name, /)\n--\n\nThe name of the language that name calls, "
+     "in any case or by a short name\n(\"py\", \"js\"), as cblank99's --language takes it; "
+     "None for none."},
+    {"suffixes_of", language_suffixes, METH_O,
+     "suffixes_of($module, language, /)\n--\n\nThe suffixes of the file names of a language "
+     "of cblank.languages, each\nwith its dot, in a tuple: ('.py', '.pyi', '.pyw') for "
+     "'python'."},
     {nullptr, nullptr, 0, nullptr},
 };
 
 PyModuleDef module = {
     PyModuleDef_HEAD_INIT,
     "cblank._cblank",
-    "Blank the comments of C, C++ and JSON with comments, keeping every byte's place.",
+    "Blank the comments, code or strings of source code, keeping every byte's place.",
     -1,
     module_methods,
     nullptr,

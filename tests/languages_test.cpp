@@ -345,20 +345,21 @@ TEST(languages, a_language_is_called_by_its_name_or_an_alias_in_any_case) {
     return name;
   };
   for (const language &l : languages) {
-    EXPECT_EQ(language_called(l.name), &l) << l.name;
-    EXPECT_EQ(language_called(upper(l.name).c_str()), &l) << l.name;
+    EXPECT_STREQ(cblank_language_called(l.name), l.name) << l.name;
+    EXPECT_STREQ(cblank_language_called(upper(l.name).c_str()), l.name) << l.name;
     std::istringstream aliases(l.aliases);
     for (std::string alias; aliases >> alias;) {
-      EXPECT_EQ(language_called(alias.c_str()), &l) << alias;
-      EXPECT_EQ(language_called(upper(alias).c_str()), &l) << alias;
+      EXPECT_STREQ(cblank_language_called(alias.c_str()), l.name) << alias;
+      EXPECT_STREQ(cblank_language_called(upper(alias).c_str()), l.name) << alias;
       for (const language &other : languages)
         EXPECT_STRNE(other.name, alias.c_str()) << "an alias of " << l.name;
     }
   }
   for (const char *name : {"py", "js", "ts", "cpp", "c++", "h", "golang", "proto"})
-    EXPECT_NE(language_called(name), nullptr) << name;
+    EXPECT_NE(cblank_language_called(name), nullptr) << name;
   for (const char *name : {"", "p", "pyt", "c+", "javascrip", "cobol", " go"})
-    EXPECT_EQ(language_called(name), nullptr) << name;
+    EXPECT_EQ(cblank_language_called(name), nullptr) << name;
+  EXPECT_EQ(cblank_language_called(nullptr), nullptr);
 }
 
 // A text's language by its name and else by its "#!" first line, in the
@@ -400,6 +401,7 @@ TEST(languages, the_library_lists_and_makes_every_language) {
       ASSERT_NE(b, nullptr) << names[count] << ", " << keep;
       EXPECT_EQ(b->table.rows, languages[count].views[keep].rows) << names[count] << ", " << keep;
     }
+    EXPECT_STREQ(cblank_language_suffixes(names[count]), languages[count].suffixes);
   }
   EXPECT_EQ(count, language_count);
   EXPECT_EQ(count, 8u);
@@ -408,6 +410,9 @@ TEST(languages, the_library_lists_and_makes_every_language) {
   EXPECT_EQ(cblank_new("cobol", default_kinds), nullptr);
   EXPECT_EQ(errno, EINVAL);
   EXPECT_EQ(cblank_new("Go", default_kinds), nullptr);
+  EXPECT_STREQ(cblank_language_suffixes("python"), ".py .pyi .pyw");
+  EXPECT_EQ(cblank_language_suffixes("py"), nullptr);
+  EXPECT_EQ(cblank_language_suffixes(nullptr), nullptr);
 }
 
 // What a blanker may hold back, in every language, is what the header says.

@@ -171,6 +171,20 @@ def test_str_of_every_size_and_form():
     assert out == "\x7f     " and out.isascii()
 
 
+@pytest.mark.parametrize("largest", ["\x7f", "\x80", "\xff", "\u0100", "\uffff",
+                                     "\U00010000", "\U0010ffff"])
+@pytest.mark.parametrize("wider", ["", "\xe9", "\u0101", "\U0001f600"])
+def test_a_str_comes_back_in_the_form_of_its_largest_character(largest, wider):
+    # Each form's boundary characters as the largest kept, with a wider one
+    # blanked in a comment or not there at all; beside them a blanked one.
+    text = largest + "a/*" + wider + "*/" + largest
+    expected = largest + "a" + " " * (4 + len(wider)) + largest
+    out = cblank.blank(text)
+    assert out == expected and [ord(c) for c in out] == [ord(c) for c in expected]
+    assert max(out) == largest and out.isascii() == largest.isascii()
+    assert sys.getsizeof(out) == sys.getsizeof(expected)  # the same, smallest form
+
+
 @pytest.mark.parametrize("keep,error", [
     ("prose", ValueError), ("", ValueError), ("code,", ValueError), (",code", ValueError),
     ("code,,strings", ValueError), ("Code", ValueError), ("code strings", ValueError),
@@ -184,12 +198,27 @@ def test_a_bad_keep_is_an_error(keep, error):
         cblank.Blanker(keep=keep)
 
 
-@pytest.mark.parametrize("text", [5, None, bytearray(b"a"), memoryview(b"a"), ["a"]])
+@pytest.mark.parametrize("text", [5, None, ["a"], memoryview(b"abcd")[::2],
+                                  memoryview(b"abcd").cast("H")])
 def test_any_other_type_is_a_type_error(text):
     with pytest.raises(TypeError):
         cblank.blank(text)
     with pytest.raises(TypeError):
         cblank.Blanker().feed(text)
+
+
+@pytest.mark.parametrize("kind", [bytes, bytearray, memoryview,
+                                  lambda t: memoryview(bytearray(t)).cast("b"),
+                                  lambda t: __import__("array").array("B", t)])
+def test_any_bytes_like_object_gives_the_bytes_of_bytes(kind):
+    text = b'a /* b */ "/*" // c\n/'
+    expected = cblank.blank(text)
+    assert cblank.blank(kind(b"a /* b */")) == b"a        "
+    assert type(cblank.blank(kind(text))) is bytes and cblank.blank(kind(text)) == expected
+    b = cblank.Blanker()
+    assert b.feed(kind(text[:11])) + b.feed(kind(text[11:])) + b.finish() == expected
+    large = bytearray(b"x /* y */ " * 10000)  # past the size at which the GIL is released
+    assert cblank.blank(large) == cblank.blank(bytes(large))
 
 
 @pytest.mark.parametrize("text,offset", [
@@ -213,8 +242,14 @@ def test_a_blanker_gives_the_text_before_a_nul_byte_and_then_raises():
         b.feed(b"more")
     assert raised.value.offset == 13
     with pytest.raises(cblank.BlankError, match="offset 13;"):
-        b.finish()  # the text failed, and finish says so; then the Blanker takes a new one
+        b.feed(b"more")  # the text is past its end: a feed never takes it
+    assert b.finish() == b""  # raised once: finish makes the Blanker new, quietly
     assert b.feed(b"a/") == b"a" and b.finish() == b"/"
+    # Where finish is the next call, it raises, and then the Blanker is new.
+    assert b.feed(b"x/\0") == b"x/"
+    with pytest.raises(cblank.BlankError, match="offset 2;"):
+        b.finish()
+    assert b.finish() == b"" and b.feed(b"/**/a") == b"    a"
 
 
 @pytest.mark.parametrize("keep", VIEWS)
@@ -415,7 +450,16 @@ def test_the_signatures_are_the_real_ones():
         "(keep='code,strings', language='c', *, engine='compiled')"
     assert str(inspect.signature(cblank.Blanker.feed)) == "(self, data, /)"
     assert str(inspect.signature(cblank.Blanker.finish)) == "(self, /)"
-    assert "keep='code,strings'" in pydoc.render_doc(cblank.Blanker)
+    assert str(inspect.signature(cblank.Blanker.__init__)) == \
+        "(self, /, keep='code,strings', language='c', *, engine='compiled')"
+    assert str(inspect.signature(cblank.language_of)) == "(path, /, text=None)"
+    page = pydoc.plain(pydoc.render_doc(cblank.Blanker))
+    assert "__init__(self, /, keep='code,strings', language='c', *, engine='compiled')" in page
+    assert "__init__(self, /, *args, **kwargs)" not in page
+    # __init__ is the initialiser still: called again, it makes the Blanker anew.
+    b = cblank.Blanker()
+    b.__init__(keep="comments", language="go")
+    assert b.feed(b"s := `/*x*/` /* c */") + b.finish() == b"             /* c */"
 
 
 def test_the_examples_in_the_docstring():
@@ -475,6 +519,35 @@ def test_the_language_is_c_unless_named():
 ])
 def test_language_of_names_a_files_language_by_its_suffix(path, language):
     assert cblank.language_of(path) == language
+    assert cblank.language_of(path, text=b"#!/usr/bin/env node\n") == \
+        (language if language != "c" or Path(path).suffix.lower() in (".c", ".json") else
+         "javascript")
+
+
+@pytest.mark.parametrize("path, text, language", [
+    ("script", b"#!/usr/bin/env python3\n", "python"),
+    ("script", "#!/usr/bin/env python3\nx = '\u00e9'", "python"),
+    (None, bytearray(b"#!/usr/bin/node\n"), "javascript"),
+    (b"tool", memoryview(b"#!node"), "javascript"),
+    ("script", b"#python\n/**/x", "c"),
+    ("script", b"#!/bin/sh\npython", "c"),
+    ("script", "#!/bin/sh\npython", "c"),
+    ("a.go", b"#!/usr/bin/env python3\n", "go"),
+    ("script", b"", "c"),
+    ("script", None, "c"),
+    (None, None, "c"),
+])
+def test_language_of_reads_the_first_line_where_the_name_has_no_suffix(path, text, language):
+    assert cblank.language_of(path, text=text) == language
+    assert cblank.language_of(path, text) == language
+
+
+def test_suffixes_of_gives_the_command_lines_list():
+    listed = run_command_line(["--list-languages"]).stdout.decode().splitlines()
+    assert listed == [f"{l:<12}{' '.join(cblank.suffixes_of(l))}" for l in cblank.languages]
+    assert cblank.suffixes_of("python") == (".py", ".pyi", ".pyw")
+    with pytest.raises(ValueError, match="unknown language"):
+        cblank.suffixes_of("py")
 
 
 @pytest.mark.parametrize("page", ["README.md", "docs/python.md", "python/README.md"])
