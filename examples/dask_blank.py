@@ -7,21 +7,25 @@ large repository.
     examples/dask_blank.py SOURCE OUTPUT [--keep KINDS] [--workers N]
                                          [--scheduler ADDRESS]
 
-Every file below SOURCE whose name ends in one of --suffixes is blanked and
-written at the same path below OUTPUT. Without --scheduler it starts a local
+Every file below SOURCE whose name ends in one of --suffixes (by default
+every suffix of cblank's languages), or that has no suffix and a "#!" line
+naming a language cblank reads (python, node), is blanked and written at the
+same path below OUTPUT. Without --scheduler it starts a local
 cluster of N worker processes, one thread each; with it, it uses the cluster
 at ADDRESS, whose workers must have the cblank module (pip install it there
 as here). A file that cannot be blanked (a NUL byte, UTF-16 text) is named on
 standard error and not written, and the exit status is then 1.
 
-Each file is read as the language of its name (cblank.language_of: Go for
-.go, Python for .py, and so on; C for the rest). It prints how many files it
+Each file is read as the language of its name, or else of its "#!" line
+(cblank.language_of: Go for .go, Python for .py or "#!/usr/bin/env python3",
+and so on; C for the rest). It prints how many files it
 blanked, and how fast. Run it with the Python that has the cblank module
 (the virtual environment pip installed it into).
 
 From Python, blank_records(client, records, keep) takes (name, text)
 records, bytes or str, and returns a list of (name, blanked, error) in the
-records' order: blanked is the text blanked in the language of its name (of
+records' order: blanked is the text blanked in the language of its name or
+its "#!" line (of
 the text's type), and error None; or blanked None and error the reason,
 where the text could not be blanked.
 """
@@ -32,8 +36,8 @@ from pathlib import Path
 
 import cblank
 
-SUFFIXES = (".c,.h,.cc,.cpp,.cxx,.hh,.hpp,.hxx,.inl,.json,.jsonc,.go,.css,.json5,.proto,.py,.pyi,.js,.mjs,.cjs,"
-            ".jsx,.ts,.mts,.cts,.tsx")
+# Every suffix of every language, from cblank's table of languages.
+SUFFIXES = ",".join(suffix for language in cblank.languages for suffix in cblank.suffixes_of(language))
 
 
 def blank_batch(batch, keep):
@@ -41,7 +45,8 @@ def blank_batch(batch, keep):
     out = []
     for name, text in batch:
         try:
-            out.append((name, cblank.blank(text, keep=keep, language=cblank.language_of(name)), None))
+            language = cblank.language_of(name, text=text[:256])
+            out.append((name, cblank.blank(text, keep=keep, language=language), None))
         except ValueError as error:
             out.append((name, None, str(error)))
     return out
@@ -54,7 +59,7 @@ def blank_file_batch(paths, source, output, keep):
     for path in paths:
         text = Path(path).read_bytes()
         try:
-            blanked = cblank.blank(text, keep=keep, language=cblank.language_of(path))
+            blanked = cblank.blank(text, keep=keep, language=cblank.language_of(path, text=text[:256]))
         except ValueError as error:
             failed.append((path, str(error)))
             continue
@@ -77,11 +82,25 @@ def blank_records(client, records, keep="code,strings", batch_size=256):
     return [record for batch in client.gather(futures) for record in batch]
 
 
+def taken(path, suffixes):
+    """Whether a file is one to blank: its name ends in one of `suffixes`
+    (in any case), or it has no suffix and a "#!" line that names a language."""
+    if path.name.lower().endswith(suffixes):
+        return True
+    if path.suffix:
+        return False
+    try:
+        with open(path, "rb") as f:
+            return cblank.language_of(None, text=f.read(256)) != "c"
+    except OSError:
+        return True  # read in the worker, which names the failure
+
+
 def blank_tree(client, source, output, keep="code,strings", suffixes=SUFFIXES, batch_size=256):
     """Blanks the files below `source` into `output` on the cluster; returns
     the number of files, the bytes read, and the files that failed."""
-    wanted = tuple(suffixes.split(","))
-    paths = sorted(str(p) for p in Path(source).rglob("*") if p.is_file() and p.name.endswith(wanted))
+    wanted = tuple(suffix.lower() for suffix in suffixes.split(","))
+    paths = sorted(str(p) for p in Path(source).rglob("*") if p.is_file() and taken(p, wanted))
     futures = client.map(blank_file_batch, batches(paths, batch_size), source=str(source),
                          output=str(output), keep=keep)
     read, failed = 0, []

@@ -54,6 +54,19 @@ function make_blanking(wasm) {
     }
   }
   const languages = Object.freeze([...language_names]);
+  // Each language's name as people write it, for menus: "C / C++", "TypeScript".
+  const titles = Object.freeze(
+    Object.fromEntries(
+      language_names.map((name) => {
+        const at = language_at.get(name);
+        const title = wasm.cblank_wasm_language_title(at);
+        const bytes = memory();
+        let end = title;
+        while (bytes[end] !== 0) ++end;
+        return [name, new TextDecoder().decode(bytes.subarray(title, end))];
+      }),
+    ),
+  );
 
   // A view of a language, as one number: the language's place in the list,
   // times sixteen, the engine's bit (8) and the kinds it keeps.
@@ -316,12 +329,28 @@ function make_blanking(wasm) {
     throw new TypeError(`cblank: blank() takes a string or a Uint8Array, not ${describe(text)}`);
   }
 
-  function languageOf(name) {
-    if (typeof name !== 'string') throw new TypeError(`cblank: languageOf() takes a string, not ${describe(name)}`);
-    const bytes = encoder.encode(name);
-    const at = reserve(bytes.length + 1);
-    new Uint8Array(wasm.memory.buffer, at, bytes.length + 1).set([...bytes, 0]);
-    const found = wasm.cblank_language_of(at);
+  // A file's language by its name's suffix, and where none matches, by the
+  // "#!" line that begins its text (a string, or bytes): as cblank99 chooses.
+  function languageOf(name, text) {
+    if (typeof name !== 'string' && name !== null && name !== undefined)
+      throw new TypeError(`cblank: languageOf() takes a file name string, not ${describe(name)}`);
+    let first;
+    if (text === undefined || text === null) first = new Uint8Array(0);
+    else if (typeof text === 'string') {
+      const end = text.indexOf('\n');
+      first = encoder.encode(end < 0 ? text : text.slice(0, end));
+    } else if (text instanceof Uint8Array) first = text.subarray(0, Math.min(text.length, 1 << 12));
+    else throw new TypeError(`cblank: languageOf()'s text is a string or a Uint8Array, not ${describe(text)}`);
+    const named = typeof name === 'string' ? encoder.encode(name) : null;
+    const name_size = named === null ? 0 : named.length + 1;
+    const at = reserve(name_size + first.length);
+    const bytes = memory();
+    if (named !== null) {
+      bytes.set(named, at);
+      bytes[at + named.length] = 0;
+    }
+    bytes.set(first, at + name_size);
+    const found = wasm.cblank_language_of_text(named === null ? 0 : at, at + name_size, first.length);
     for (const [language, place] of language_at) if (place === found) return language;
     return 'c';
   }
@@ -341,7 +370,8 @@ function make_blanking(wasm) {
     #fed = 0; // the bytes of this text fed so far
     #first = -1; // a first byte of FF or FE, held until the next shows a mark
     #utf16 = false; // the text began with a UTF-16 mark, and is refused until finish
-    #nul = -1; // the offset of the NUL byte that ended the text, raised by each call until finish
+    #nul = -1; // the offset of the NUL byte that ended the text, raised by the calls after it until finish
+    #raised = false; // a feed raised it, so finish is quiet
 
     constructor(options) {
       this.#b = new_blanker(view_of(options));
@@ -358,7 +388,10 @@ function make_blanking(wasm) {
       if (!(chunk instanceof Uint8Array))
         throw new TypeError(`cblank: feed() takes a Uint8Array, not ${describe(chunk)}`);
       if (this.#utf16) throw utf16_error();
-      if (this.#nul >= 0) throw nul_error(this.#nul);
+      if (this.#nul >= 0) {
+        this.#raised = true;
+        throw nul_error(this.#nul);
+      }
       if (chunk.length === 0) return new Uint8Array(0);
       // A text's first two bytes tell whether it is UTF-16; a first byte
       // alone waits for the second.
@@ -408,11 +441,15 @@ function make_blanking(wasm) {
       const b = this.#usable();
       const nul = this.#nul;
       const refused = this.#utf16;
+      const raised = this.#raised;
       this.#fed = 0;
       this.#utf16 = false;
       this.#nul = -1;
+      this.#raised = false;
       if (nul >= 0) {
+        // The error is raised once: by this call, or by the feed before it.
         this.#first = -1;
+        if (raised) return new Uint8Array(0);
         throw nul_error(nul);
       }
       const input = reserve(2 + 2 * held_max);
@@ -460,7 +497,7 @@ function make_blanking(wasm) {
     });
   }
 
-  return { blank, Blanker, blankingStream, languageOf, languages, scan };
+  return { blank, Blanker, blankingStream, languageOf, languages, scan, titles };
 }
 
 export { make_blanking, wasm_file };

@@ -9,3 +9,5 @@ const module_bytes = readFileSync(join(__dirname, wasm_file()));
 const instance = new WebAssembly.Instance(new WebAssembly.Module(module_bytes), {});
 
 module.exports = make_blanking(instance.exports);
+// require('cblank').default, as a module compiled from `import cblank from 'cblank'` asks.
+Object.defineProperty(module.exports, 'default', { value: module.exports });

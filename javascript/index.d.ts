@@ -33,8 +33,16 @@ export type Language =
 /** The names of the languages, "c" first. */
 export const languages: readonly Language[];
 
-/** The language of a file by its name, as cblank99 chooses it; "c" where no suffix names another. */
-export function languageOf(name: string): Language;
+/** Each language's name as people write it, for menus: "C / C++", "TypeScript". */
+export const titles: Readonly<Record<Language, string>>;
+
+/**
+ * The language of a file, as cblank99 chooses it: its name's suffix's; where
+ * none matches, the one whose interpreter a "#!" first line of `text` names
+ * ("python" for "#!/usr/bin/env python3"); else "c". `name` may be null for
+ * a text with no name.
+ */
+export function languageOf(name: string | null | undefined, text?: string | Uint8Array | null): Language;
 
 /** The error for a NUL byte, or for bytes that begin with a UTF-16 mark. */
 export interface BlankError extends Error {
@@ -67,12 +75,13 @@ export class Blanker {
   /**
    * Blanks the next chunk; a byte or two at its end (a "/" that may open a
    * comment) may be held for the next. At a NUL byte the text ends: this
-   * gives what came before it, and the next call throws a BlankError.
+   * gives what came before it, and the next call throws a BlankError, once:
+   * a `finish()` after a feed that threw gives nothing and takes a new text.
    */
   feed(chunk: Uint8Array): Uint8Array;
   /**
    * Ends the text, giving what was held; the Blanker then takes a new text.
-   * @throws {BlankError} where the text held a NUL byte.
+   * @throws {BlankError} where the text held a NUL byte that no feed threw.
    */
   finish(): Uint8Array;
   /** Frees the blanker's memory now; any later call throws. */
@@ -84,6 +93,18 @@ export class Blanker {
  * NUL byte it gives what came before, then errors with a BlankError.
  */
 export function blankingStream(options?: Options): TransformStream<Uint8Array, Uint8Array>;
+
+/** The whole interface as one object, for `import cblank from 'cblank'`. */
+declare const cblank: {
+  blank: typeof blank;
+  Blanker: typeof Blanker;
+  blankingStream: typeof blankingStream;
+  languageOf: typeof languageOf;
+  languages: typeof languages;
+  scan: typeof scan;
+  titles: typeof titles;
+};
+export default cblank;
 
 declare global {
   interface ReadableStream<R = any> {}

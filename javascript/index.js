@@ -18,4 +18,6 @@ async function wasm_bytes() {
 
 const { instance } = await WebAssembly.instantiate(await wasm_bytes(), {});
 
-export const { blank, Blanker, blankingStream, languageOf, languages, scan } = make_blanking(instance.exports);
+const cblank = make_blanking(instance.exports);
+export const { blank, Blanker, blankingStream, languageOf, languages, scan, titles } = cblank;
+export default cblank;

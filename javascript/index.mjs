@@ -2,4 +2,5 @@
 // so that a program that does both has one Blanker class.
 import cblank from './index.cjs';
 
-export const { blank, Blanker, blankingStream, languageOf, languages, scan } = cblank;
+export const { blank, Blanker, blankingStream, languageOf, languages, scan, titles } = cblank;
+export default cblank;

@@ -13,6 +13,13 @@ extern "C" int cblank_wasm_scan() {
   return static_cast<int>(library_scan());
 }
 
+// A language's name as people write it ("C / C++", "TypeScript"), for menus,
+// by its name as cblank_languages gives it; "" for none.
+extern "C" const char *cblank_wasm_language_title(const char *name) {
+  const language *const found = language_named(name);
+  return found != nullptr ? found->title : "";
+}
+
 // The `size` UTF-16 units of `in` through `b`, from its start to the
 // text's end, into `out`, as a string holds them: each unit blanked is a
 // space, so a surrogate pair is two. Returns the units written: `size`, or

@@ -97,11 +97,16 @@ test('a NUL byte ends the text: feed gives what came before it, and the next cal
   assert.deepEqual(blanker.feed(encoder.encode('a /* x */ b')), encoder.encode('a         b'));
   assert.deepEqual(blanker.feed(encoder.encode(' c\0d')), encoder.encode(' c'));
   assert.throws(() => blanker.feed(encoder.encode('e')), (error) => error.offset === 13 && /offset 13;/.test(error.message));
-  // The text failed, and finish says so; the Blanker then takes a new one.
-  assert.throws(() => blanker.finish(), (error) => error.offset === 13);
+  // The text is past its end: a feed never takes it.
+  assert.throws(() => blanker.feed(encoder.encode('e')), (error) => error.offset === 13);
+  // Thrown once: finish then takes a new text, quietly.
+  assert.deepEqual(blanker.finish(), new Uint8Array(0));
   assert.deepEqual(fed(blanker, encoder.encode('x/*y*/'), [3]), encoder.encode('x     '));
+  // Where finish is the next call, it throws, and the Blanker takes a new text.
   assert.deepEqual(blanker.feed(encoder.encode('a/\0')), encoder.encode('a/'));
   assert.throws(() => blanker.finish(), (error) => error.offset === 2);
+  assert.deepEqual(blanker.finish(), new Uint8Array(0));
+  assert.deepEqual(blanker.feed(encoder.encode('/**/a')), encoder.encode('    a'));
 });
 
 test('a NUL byte at every offset of a chunk keeps the command line\'s bytes before it', () => {

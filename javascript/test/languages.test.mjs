@@ -77,6 +77,32 @@ test('languageOf names a file\'s language by its suffix', () => {
   assert.throws(() => languageOf(7), TypeError);
 });
 
+test('languageOf reads the "#!" line where the name has no suffix', () => {
+  const cases = [
+    ['script', '#!/usr/bin/env python3\n', 'python'],
+    ['script', encoder.encode('#!/usr/bin/env python3\nx = 1'), 'python'],
+    [null, '#!/usr/bin/node\n', 'javascript'],
+    [undefined, encoder.encode('#!node'), 'javascript'],
+    ['script', '#python\n/**/x', 'c'],
+    ['script', '#!/bin/sh\npython', 'c'],
+    ['script', encoder.encode('#!/bin/sh\npython'), 'c'],
+    ['a.go', '#!/usr/bin/env python3\n', 'go'],
+    ['script', '', 'c'],
+    ['script', null, 'c'],
+    [null, undefined, 'c'],
+    ['caf\u00e9', '#!/usr/bin/python3 -\u00e9\n', 'python'],
+  ];
+  for (const [name, text, language] of cases) assert.equal(languageOf(name, text), language, `${name}, ${text}`);
+  assert.throws(() => languageOf('x', 7), TypeError);
+});
+
+test('each language has a title, for menus', () => {
+  assert.deepEqual(Object.keys(cblank.titles), [...languages]);
+  assert.equal(cblank.titles.c, 'C / C++');
+  assert.equal(cblank.titles.typescript, 'TypeScript');
+  assert.equal(cblank.titles.json5, 'JSON5');
+});
+
 test('both engines give the same bytes and strings, in every language', () => {
   for (const language of languages)
     for (const keep of ['code,strings', 'comments', 'code', 'strings']) {

@@ -36,18 +36,28 @@ def tree(tmp_path):
     for name in (TREE / "filter").glob("*.h"):
         shutil.copy(name, source / "sub")
     (source / "notes.txt").write_text("not a suffix it takes /* x */\n")
+    # Scripts: one by its "#!" line, one of a language it does not read.
+    (source / "sub" / "tool").write_text("#!/usr/bin/env python3\ns += x // 2  # half /* a */\n")
+    (source / "sub" / "run").write_text("#!/bin/sh\necho /* x */\n")
+    (source / "w.PYW").write_text("x = 1  # note\n")
     return source
+
+
+SKIPPED = {"notes.txt", "run"}
 
 
 @pytest.mark.parametrize("keep", ["code,strings", "comments"])
 def test_a_tree_is_blanked_as_cblank99_blanks_each_file(tree, tmp_path, keep):
     result = run_example(tree, tmp_path / "out", "--workers", "2", "--keep", keep)
     assert result.returncode == 0, result.stderr
-    files = [p for p in tree.rglob("*") if p.is_file() and p.suffix != ".txt"]
+    files = [p for p in tree.rglob("*") if p.is_file() and p.name not in SKIPPED]
     assert result.stdout.startswith(f"{len(files)} files, ")
     for path in files:
         assert (tmp_path / "out" / path.relative_to(tree)).read_bytes() == cblank99(path, keep), path
     assert not (tmp_path / "out" / "notes.txt").exists()
+    assert not (tmp_path / "out" / "sub" / "run").exists()
+    if keep == "code,strings":  # read as Python: its "//" is code
+        assert (tmp_path / "out" / "sub" / "tool").read_text().endswith("\ns += x // 2" + " " * 16 + "\n")
 
 
 def test_a_file_it_cannot_blank_is_named_and_the_status_is_1(tree, tmp_path):
@@ -58,7 +68,7 @@ def test_a_file_it_cannot_blank_is_named_and_the_status_is_1(tree, tmp_path):
     assert "nul.c: a NUL byte at offset 9;" in result.stderr
     assert "utf16.h: UTF-16 text" in result.stderr
     assert not (tmp_path / "out" / "sub" / "nul.c").exists()
-    blanked = [p for p in tree.rglob("*") if p.is_file() and p.suffix != ".txt"]
+    blanked = [p for p in tree.rglob("*") if p.is_file() and p.name not in SKIPPED]
     assert result.stdout.startswith(f"{len(blanked) - 2} files, ")
 
 
@@ -85,7 +95,8 @@ def test_blank_records_keeps_what_it_is_told_in_order():
     import cblank
 
     records = [("a.c", b"int a; /* one */ // two\n"), ("b.go", "s := `/* raw */` // c"),
-               ("c.py", "x = 1  # note\n"), ("d.c", b"a\0b")] * 3
+               ("c.py", "x = 1  # note\n"), ("d.c", b"a\0b"),
+               ("script", b"#!/usr/bin/env python3\ns += x // 2  # half\n")] * 3
     with distributed.Client(processes=False, dashboard_address=None) as client:
         out = example.blank_records(client, records, keep="comments", batch_size=2)
     assert [name for name, _, _ in out] == [name for name, _ in records]
@@ -94,4 +105,5 @@ def test_blank_records_keeps_what_it_is_told_in_order():
             assert blanked is None and "NUL byte at offset 1" in error
         else:
             assert error is None
-            assert blanked == cblank.blank(text, keep="comments", language=cblank.language_of(name))
+            assert blanked == cblank.blank(text, keep="comments", language=cblank.language_of(name, text))
+    assert out[4][1] == b"#!/usr/bin/env python3\n             # half\n"  # read as Python
