@@ -261,6 +261,10 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
        "           // c\n            /* d */"},
       {"javascript", "#!/usr/bin/env node\ns = `/*${a}*/`", "                   \ns = `/*${a}*/`",
        "#!/usr/bin/env node\n              "},
+      // After an operator, a "/" opens a regular expression, whose quote is
+      // no string's.
+      {"javascript", "x,/'/ // c", "x,/'/     ", "      // c"},
+      {"javascript", "f(x?/'/:b) // c", "f(x?/'/:b)     ", "           // c"},
   };
   for (const auto &c : cases) {
     const state_table *const views = language_named(c.language)->views;
