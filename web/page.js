@@ -1,14 +1,68 @@
 // The page: the text of the input pane, blanked in the chosen view, beside
 // it; both with line numbers, scrolling together. Files dropped or opened
 // are read here; nothing leaves the page.
-import { blank, languageOf, languages, scan } from './cblank/index.js';
+import { blank, languageOf, languages, scan, titles } from './cblank/index.js';
 
 const $ = (id) => document.getElementById(id);
 const input = $('input');
 const output = $('output');
 const view = $('view');
 const language = $('language');
-for (const name of languages) language.add(new Option(name, name, name === 'c', name === 'c'));
+for (const name of languages) language.add(new Option(titles[name], name, name === 'c', name === 'c'));
+
+// What a first visitor sees, in each language: its comments beside the
+// markers its strings hold, which stay.
+const samples = {
+  c: `#include <stdio.h>
+
+/* A block comment,
+   over two lines. */
+int main(void) {
+  const char *s = "/* not a comment */"; // a line comment
+  char slash = '/'; /* the quotes' contents stay */
+  printf("%s %c // kept\\n", s, slash);
+  return 0;
+}
+`,
+  go: `package main
+
+// A raw string keeps its markers.
+var pattern = \`^/\\*.*\\*/$\` // a block comment, whole
+var url = "https://example.org/*" /* any page */
+`,
+  css: `/* A stylesheet */
+a { background: url("//cdn.example/x.png"); } /* a quoted URL stays */
+p::before { content: "/* not a comment */"; }
+`,
+  json5: `{
+  // a line comment
+  url: 'https://example.org/*', /* a block comment */
+  glob: "src/**/*.c",
+}
+`,
+  protobuf: `syntax = "proto3"; // a line comment
+/* A message */
+message Path {
+  string glob = 1 [json_name = "src/**//*.c"]; // the string stays
+}
+`,
+  python: `#!/usr/bin/env python3
+# A comment
+url = "http://example.org/#top"  # the "#" in the string stays
+doc = """a string over
+# two lines"""
+half = 7 // 2  # floor division, no comment
+`,
+  javascript: `// A line comment
+const url = 'https://example.org/*'; /* a block comment */
+const re = /\\/\\*.*\\*\\//g; // a regular expression
+const t = \`a template // with \${url}\`;
+`,
+  typescript: `// A line comment
+const url: string = 'https://example.org/*'; /* a block comment */
+const half = (n: number): number => n / 2; // a division
+`,
+};
 const status = $('status');
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
@@ -22,6 +76,9 @@ function numbers(text) {
 // A file's own bytes and name, while the input shows it: a text area makes
 // every CR LF of its value a line feed, so a file's CRs would be lost in it.
 let file = null;
+// Whether the user chose the language from the menu: a pasted text is then
+// read in it, and else in the language of its "#!" line.
+let language_chosen = false;
 
 const options = () => ({ keep: view.value, language: language.value });
 const message = (error) => error.message.replace(/^cblank: /, '');
@@ -108,8 +165,8 @@ async function open(chosen) {
   }
   file = { name: chosen.name, bytes, text: decoder.decode(bytes) };
   input.value = file.text;
-  // The language of its name, as cblank99 would read it.
-  language.value = languageOf(chosen.name);
+  // The language of its name, or else of its "#!" line, as cblank99 reads a file.
+  language.value = languageOf(chosen.name, bytes.subarray(0, 256));
   show();
 }
 
@@ -154,10 +211,17 @@ for (const [pane, other] of [panes, [...panes].reverse()])
 
 input.addEventListener('input', () => {
   file = null;
+  $('file').value = ''; // the file input names the file no more
+  if (!language_chosen) language.value = languageOf(null, input.value);
   show();
 });
 view.addEventListener('change', show);
-language.addEventListener('change', show);
+language.addEventListener('change', () => {
+  language_chosen = true;
+  // The sample, untouched, is the chosen language's.
+  if (!file && Object.values(samples).includes(input.value)) input.value = samples[language.value];
+  show();
+});
 $('mark').addEventListener('change', show);
 $('copy').addEventListener('click', copy);
 $('download').addEventListener('click', download);
@@ -175,5 +239,8 @@ document.addEventListener('drop', (event) => {
   if (event.dataTransfer.files.length > 0) open(event.dataTransfer.files[0]);
 });
 $('scan').textContent = scan;
+$('engine').hidden = false;
+$('unserved').hidden = true;
+input.value = samples[language.value];
 show();
 document.body.dataset.ready = 'true';

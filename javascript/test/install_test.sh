@@ -37,6 +37,11 @@ printf 'a        \n' | cmp - required
 (cd commonjs && node -e '
   const cblank = require("cblank");
   import("cblank").then((esm) => { if (esm.Blanker !== cblank.Blanker) process.exit(1); });')
+# The default export, as import and as require's .default, as installed.
+(cd commonjs && node --input-type=module -e '
+  import cblank from "cblank";
+  if (cblank.blank("a /* b */") !== "a        ") process.exit(1);' &&
+  node -e 'if (require("cblank").default.blank("a /* b */") !== "a        ") process.exit(1);')
 # Every view of a text of random bytes, the same in every run: no NUL, and
 # a first byte that begins no UTF-16 mark.
 LC_ALL=C awk 'BEGIN { srand(1); printf "x"; for (i = 0; i < 200000; i++) printf "%c", 1 + int(rand() * 255) }' > random.c

@@ -5,10 +5,13 @@ parser, on real files that no one here wrote.
     judge_languages.py LANGUAGE CBLANK99 [--helper PROGRAM] FILE...
     judge_languages.py LANGUAGE CBLANK99 [--helper PROGRAM] - < NAMES
 
+Each file is given to cblank99 with --language, under a name of no
+suffix, so that the option alone chooses how it is read.
+
 go        Go's go/scanner (through the helper go_spans.go, built by the
-          caller): the comments view's and the strings view's bytes must be
-          exactly the scanner's comment tokens and what stands between the
-          delimiters of its string, rune and raw-string tokens.
+          caller): every view must keep exactly the bytes of its kinds, the
+          scanner's comment tokens being comments and what stands between
+          the delimiters of its string, rune and raw-string tokens strings.
 css       tinycss2: the comments view must be exactly its comment tokens,
           and the default view must give its tokens of the file, comments
           left out, with none left.
@@ -17,15 +20,18 @@ json5     the json5 module: the default view, and the file with the comments
 protobuf  protoc: the default view, and the file with the comments view's
           bytes blanked, must give the descriptors of the file.
 javascript TypeScript's parser and scanner (through the helper
-          javascript_spans.js, run by node): the comments view's and the
-          strings view's bytes must be exactly its comments and what stands
-          between the delimiters of its strings, templates and regular
-          expressions; each file that differs is counted by the documented
-          limit it shows, and only one that shows none fails.
-python    Python's own tokenize: the comments view's and the strings view's
-          bytes must be exactly its comment tokens and what stands between
-          the quotes of its string tokens. A file it cannot read (Python 2,
-          or a test of errors) is not judged.
+          javascript_spans.js, run by node): every view must keep exactly
+          the bytes of its kinds, its comments being comments and what
+          stands between the delimiters of its strings, templates and
+          regular expressions strings; each file that differs is counted by
+          the documented limit it shows, and only one that shows none fails.
+python    Python's own tokenize: every view must keep exactly the bytes of
+          its kinds, its comment tokens being comments and what stands
+          between the quotes of its string tokens strings. A file it cannot
+          read (Python 2, or a test of errors) is not judged.
+
+In the views that keep code and blank strings, a literal's backslashes
+are kept, as the tables of Python and JavaScript keep them, and Go's do not.
 
 Prints the files judged and the differences, with the first few; exits 1
 when any file differs.
@@ -41,22 +47,41 @@ def blank(byte):
     return byte if byte < 0x20 else 0x20
 
 
+# Each file is given to cblank99 under a name of no suffix, a link to it in
+# a folder of the judge's own, so that only --language can choose its
+# language: a cblank99 that ignored it would read every file as C.
+_links = {}
+
+
+def linked(files):
+    if not _links:
+        folder = tempfile.mkdtemp(prefix="judge_")
+        _links["folder"] = folder
+    for f in files:
+        if f not in _links:
+            link = os.path.join(_links["folder"], f"f{len(_links)}")
+            os.symlink(os.path.abspath(f), link)
+            _links[f] = link
+    return [_links[f] for f in files]
+
+
 def run_views(cblank99, language, files, keep):
     """cblank99's view `keep` of each file, read as `language`."""
     outputs = []
     for start in range(0, len(files), 200):
         batch = files[start : start + 200]
+        names = linked(batch)
         sizes = [os.path.getsize(f) for f in batch]
         run = subprocess.run(
-            [cblank99, "--language=" + language, "--keep=" + keep, "--", *batch],
+            [cblank99, "--language=" + language, "--keep=" + keep, "--", *names],
             capture_output=True,
             check=False,
         )
         if run.returncode != 0 or len(run.stdout) != sum(sizes):
             # A NUL byte or an unreadable file cuts its output short: one at a time.
-            for f in batch:
+            for name in names:
                 one = subprocess.run(
-                    [cblank99, "--language=" + language, "--keep=" + keep, "--", f],
+                    [cblank99, "--language=" + language, "--keep=" + keep, "--", name],
                     capture_output=True,
                     check=False,
                 )
@@ -67,6 +92,64 @@ def run_views(cblank99, language, files, keep):
             outputs.append(run.stdout[at : at + size])
             at += size
     return outputs
+
+
+VIEWS = ["code,strings", "comments", "code", "strings", "comments,strings", "code,comments",
+         "code,comments,strings"]
+BLANKED = bytes(b if b < 0x20 else 0x20 for b in range(256))
+# The views each judge reads: every view where the scanner gives each byte's
+# kind, the default and comments views where it gives a parse.
+JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "css": VIEWS[:2],
+                "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
+
+
+def all_views(cblank99, language, files):
+    """Every view of each file: for each file, a dict of view to bytes or None."""
+    runs = {keep: run_views(cblank99, language, files, keep) for keep in VIEWS}
+    return [{keep: runs[keep][i] for keep in VIEWS} for i in range(len(files))]
+
+
+def every_view_expected(src, comments, strings, backslashes):
+    """Each view as a scanner's comments and literals' interiors make it:
+    the bytes of the kinds it keeps, each other blanked; where `backslashes`,
+    a view that keeps code and blanks strings keeps a literal's backslashes."""
+    comments = [tuple(span) for span in comments]
+    strings = [tuple(span) for span in strings]
+    codes, at = [], 0
+    for start, end in sorted(comments + strings):
+        if start > at:
+            codes.append((at, start))
+        at = max(at, end)
+    codes.append((at, len(src)))
+    blanked = src.translate(BLANKED)
+    expected = {}
+    for keep in VIEWS:
+        out = bytearray(blanked)
+        words = keep.split(",")
+        for kind, spans in (("code", codes), ("comments", comments), ("strings", strings)):
+            if kind in words:
+                for start, end in spans:
+                    out[start:end] = src[start:end]
+        if backslashes and "code" in words and "strings" not in words:
+            for start, end in strings:
+                at = src.find(b"\\", start, end)
+                while at >= 0:
+                    out[at] = 0x5C
+                    at = src.find(b"\\", at + 1, end)
+        expected[keep] = bytes(out)
+    return expected
+
+
+def first_view_difference(views, expected):
+    """The view and byte at which cblank99 first parts from the scanner's
+    reading, over every view; None where none does."""
+    first = None
+    for keep in VIEWS:
+        if views[keep] != expected[keep]:
+            at = first_difference(views[keep], expected[keep])
+            if first is None or at < first[1]:
+                first = (keep, at)
+    return first
 
 
 def expected_view(src, kept_spans):
@@ -91,25 +174,19 @@ def judge_go(cblank99, files, helper):
         for line in run.stdout.decode().splitlines():
             record = json.loads(line)
             spans[record["file"]] = record
-    comments = run_views(cblank99, "go", files, "comments")
-    strings = run_views(cblank99, "go", files, "strings")
     differences = []
-    for f, comments_view, strings_view in zip(files, comments, strings):
+    for f, views in zip(files, all_views(cblank99, "go", files)):
         src = open(f, "rb").read()
         record = spans[f]
-        literals = record["strings"]
         interiors = []
-        for start, end in literals:
+        for start, end in record["strings"]:
             closed = end - start >= 2 and src[end - 1] == src[start]
             interiors.append((start + 1, end - 1 if closed else end))
-        for name, view, kept in (
-            ("comments", comments_view, record["comments"]),
-            ("strings", strings_view, interiors),
-        ):
-            expected = expected_view(src, kept)
-            if view != expected:
-                at = first_difference(view or b"", expected)
-                differences.append(f"{f}: {name} view, byte {at}: {src[max(0, at - 20) : at + 20]!r}")
+        first = first_view_difference(views, every_view_expected(src, record["comments"], interiors,
+                                                                 backslashes=False))
+        if first is not None:
+            name, at = first
+            differences.append(f"{f}: {name} view, byte {at}: {src[max(0, at - 20) : at + 20]!r}")
     return differences
 
 
@@ -291,25 +368,21 @@ def python_spans(src):
 
 
 def judge_python(cblank99, files, _helper):
-    comments = run_views(cblank99, "python", files, "comments")
-    strings = run_views(cblank99, "python", files, "strings")
     reports = []
-    for f, comments_view, strings_view in zip(files, comments, strings):
+    for f, views in zip(files, all_views(cblank99, "python", files)):
         src = open(f, "rb").read()
         spans = python_spans(src)
-        if spans is None or (b"\0" in src and (comments_view is None or strings_view is None)):
+        failed = any(view is None for view in views.values())
+        if spans is None or (b"\0" in src and failed):
             reports.append(f"{f}: not judged")
             continue
-        if comments_view is None or strings_view is None:
+        if failed:
             reports.append(f"{f}: cblank99 failed on it")
             continue
-        for name, view, kept in (("comments", comments_view, spans[0]), ("strings", strings_view, spans[1])):
-            expected = bytearray(blank(b) for b in src)
-            for start, end in kept:
-                expected[start:end] = src[start:end]
-            if view != bytes(expected):
-                at = first_difference(view, expected)
-                reports.append(f"{f}: {name} view, byte {at}: {src[max(0, at - 30) : at + 30]!r}")
+        first = first_view_difference(views, every_view_expected(src, *spans, backslashes=True))
+        if first is not None:
+            name, at = first
+            reports.append(f"{f}: {name} view, byte {at}: {src[max(0, at - 30) : at + 30]!r}")
     return reports
 
 
@@ -368,29 +441,21 @@ def judge_javascript(cblank99, files, helper):
         for line in run.stdout.decode().splitlines():
             record = json.loads(line)
             records[record["file"]] = record
-    comments = run_views(cblank99, "javascript", files, "comments")
-    strings = run_views(cblank99, "javascript", files, "strings")
     reports, causes = [], {}
-    for f, comments_view, strings_view in zip(files, comments, strings):
+    for f, views in zip(files, all_views(cblank99, "javascript", files)):
         record = records[f]
         src = open(f, "rb").read()
-        if "unreadable" in record or (b"\0" in src and (comments_view is None or strings_view is None)):
+        failed = any(view is None for view in views.values())
+        if "unreadable" in record or (b"\0" in src and failed):
             reports.append(f"{f}: {record.get('unreadable', 'a NUL byte')}, not judged")
             continue
-        if comments_view is None or strings_view is None:
+        if failed:
             reports.append(f"{f}: cblank99 failed on it")
             continue
-        # The first byte at which either view parts from TypeScript's reading.
-        first = None
-        for name, view, kept in (("comments", comments_view, record["comments"]),
-                                 ("strings", strings_view, record["strings"])):
-            expected = bytearray(blank(b) for b in src)
-            for start, end in kept:
-                expected[start:end] = src[start:end]
-            if view != bytes(expected):
-                at = first_difference(view, expected)
-                if first is None or at < first[1]:
-                    first = (name, at)
+        # The first byte at which any view parts from TypeScript's reading.
+        first = first_view_difference(views, every_view_expected(src, record["comments"],
+                                                                 record["strings"],
+                                                                 backslashes=True))
         if first is not None:
             name, at = first
             cause = javascript_cause(src, at, record)

@@ -11,6 +11,7 @@ import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 const [web, cblank99, chromium, screenshot] = process.argv.slice(2);
 if (!chromium || chromium.endsWith('-NOTFOUND')) {
@@ -39,7 +40,7 @@ const port = await new Promise((resolve, reject) => {
 const profile = mkdtempSync(join(tmpdir(), 'cblank-chromium-'));
 const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, '--remote-debugging-pipe',
-  '--window-size=1400,900'];
+  '--window-size=1280,800'];
 // Chromium will not start as root with its sandbox.
 if (process.getuid?.() === 0) flags.push('--no-sandbox');
 // In a process group of its own, so that its helpers end with it.
@@ -72,6 +73,39 @@ function send(method, params = {}, sessionId = undefined) {
 }
 
 let session;
+
+// The page at a window's size: all of it in view, with no scroll bar of its
+// own, the footer shown, the panes filling what is left (side by side where
+// the window is wide, one above the other where it is narrow); and its
+// screenshot.
+async function layout_at(width, height, file) {
+  await send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false }, session);
+  await until(`innerWidth === ${width} && innerHeight === ${height}`);
+  const l = await evaluate(`(() => {
+    const r = (e) => e.getBoundingClientRect();
+    const d = document.documentElement;
+    const [a, b] = [...document.querySelectorAll('.scroller')].map(r);
+    return { page_width: d.scrollWidth, page_height: d.scrollHeight, footer: r(document.querySelector('footer')).bottom,
+      copy: r(document.getElementById('copy')).top, download: r(document.getElementById('download')).top,
+      heading: r(document.querySelector('h1')).right, a: [a.left, a.right, a.top, a.bottom], b: [b.left, b.right, b.top, b.bottom] };
+  })()`);
+  const at = `${width}x${height}: ${JSON.stringify(l)}`;
+  assert.ok(l.page_width <= width && l.page_height <= height, `the page scrolls at ${at}`);
+  assert.ok(l.footer <= height, `the footer is out of view at ${at}`);
+  assert.ok(l.heading <= width, `the heading is cut at ${at}`);
+  for (const pane of [l.a, l.b]) {
+    assert.ok(pane[1] <= width && pane[3] <= height, `a pane runs past the window at ${at}`);
+    assert.ok(pane[1] - pane[0] > Math.min(300, width / 3) && pane[3] - pane[2] > 100, `a pane is a sliver at ${at}`);
+  }
+  if (width >= 1000) {
+    assert.ok(l.a[1] < l.b[0] && l.a[2] === l.b[2], `the panes are not side by side at ${at}`);
+    assert.equal(l.copy, l.download, `the buttons wrap at ${at}`);
+  } else {
+    assert.ok(l.a[3] <= l.b[2], `the panes are not one above the other at ${at}`);
+  }
+  const { data } = await send('Page.captureScreenshot', { format: 'png' }, session);
+  writeFileSync(file, Buffer.from(data, 'base64'));
+}
 async function evaluate(expression) {
   const { result, exceptionDetails } = await send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true }, session);
   if (exceptionDetails) throw new Error(`${expression}: ${JSON.stringify(exceptionDetails)}`);
@@ -93,11 +127,23 @@ try {
   const { targetId } = await send('Target.createTarget', { url: `http://127.0.0.1:${port}/index.html` });
   ({ sessionId: session } = await send('Target.attachToTarget', { targetId, flatten: true }));
   await send('Page.enable', {}, session);
+  await send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 800, deviceScaleFactor: 1, mobile: false }, session);
   await until("document.body && document.body.dataset.ready === 'true'");
   assert.equal(await evaluate("document.getElementById('scan').textContent"), 'simd128');
+  assert.equal(await evaluate("document.getElementById('unserved').hidden"), true);
+  assert.equal(await evaluate("document.getElementById('engine').hidden"), false);
+  // A first visitor sees a sample, blanked; the menu names the languages as people write them.
+  const sample = await evaluate("document.getElementById('input').value");
+  assert.match(sample, /"\/\* not a comment \*\/"/);
+  assert.equal(await evaluate("document.getElementById('output').textContent"),
+    execFileSync(cblank99, [], { input: sample }).toString());
+  assert.deepEqual(await evaluate("[...document.getElementById('language').options].map((o) => o.text)"),
+    ['C / C++', 'Go', 'CSS', 'JSON5', 'Protocol Buffers', 'Python', 'JavaScript', 'TypeScript']);
+  await layout_at(1280, 800, screenshot.replace(/\.png$/, '_1280.png'));
 
   // Pasted, as a user pastes: into the focused text area.
-  await evaluate("document.getElementById('input').focus()");
+  await evaluate(`(() => { const i = document.getElementById('input'); i.value = '';
+    i.dispatchEvent(new Event('input')); i.focus(); })()`);
   await send('Input.insertText', { text }, session);
   const views = await evaluate("[...document.getElementById('view').options].map((o) => o.value)");
   assert.equal(views.length, 7);
@@ -119,6 +165,27 @@ try {
   await evaluate(`(() => { const i = document.getElementById('input'); i.value = 'a\\0b';
     i.dispatchEvent(new Event('input')); })()`);
   assert.match(await evaluate("document.getElementById('status').textContent"), /a NUL byte at offset 1/);
+
+  // A pasted script is read in the language of its "#!" line, until the
+  // user chooses one.
+  const script = '#!/usr/bin/env python3\ns += x // 2  # half\n';
+  await evaluate(`(() => { const i = document.getElementById('input'); i.value = '';
+    i.dispatchEvent(new Event('input')); i.focus(); })()`);
+  await send('Input.insertText', { text: script }, session);
+  assert.equal(await evaluate("document.getElementById('language').value"), 'python');
+  assert.equal(await evaluate("document.getElementById('output').textContent"),
+    execFileSync(cblank99, ['--language=python'], { input: script }).toString());
+
+  // A file opened takes the language of its name; the file input names it
+  // no more once a text is typed.
+  await evaluate(`(() => { const d = new DataTransfer(); d.items.add(new File(['x = 1 # c\\n'], 'opened.py'));
+    const f = document.getElementById('file'); f.files = d.files; f.dispatchEvent(new Event('change')); })()`);
+  await until("document.getElementById('input-title').textContent === 'Input: opened.py'");
+  assert.equal(await evaluate("document.getElementById('file').files.length"), 1);
+  await evaluate(`(() => { const i = document.getElementById('input'); i.value = 'int a;';
+    i.dispatchEvent(new Event('input')); })()`);
+  assert.equal(await evaluate("document.getElementById('file').value"), '');
+  assert.equal(await evaluate("document.getElementById('input-title').textContent"), 'Input');
 
   // A file dropped on the page takes the language of its name, which the
   // language menu then shows.
@@ -216,12 +283,21 @@ try {
     writeFileSync(screenshot.replace(/\.png$/, `_${name.replace(/\..*/, '')}.png`), Buffer.from(shot, 'base64'));
   }
 
-  // The sample once more, for the page's own screenshot.
+  // The sample once more, for the page's own screenshot, and at 420 px wide.
   await evaluate(`(() => { const i = document.getElementById('input'); i.value = ${JSON.stringify(text)};
-    i.dispatchEvent(new Event('input')); i.scrollIntoView(); })()`);
-  const { data } = await send('Page.captureScreenshot', { format: 'png' }, session);
-  writeFileSync(screenshot, Buffer.from(data, 'base64'));
-  console.log(`the page shows the command line's views; screenshot in ${screenshot}`);
+    i.dispatchEvent(new Event('input')); })()`);
+  await layout_at(1280, 800, screenshot);
+  await layout_at(420, 800, screenshot.replace(/\.png$/, '_420.png'));
+
+  // Opened from the disk, the page cannot load its module, and says how to serve it.
+  const { targetId: from_disk } = await send('Target.createTarget', { url: pathToFileURL(join(web, 'index.html')).href });
+  ({ sessionId: session } = await send('Target.attachToTarget', { targetId: from_disk, flatten: true }));
+  await until("document.readyState === 'complete'");
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.equal(await evaluate("document.body.dataset.ready === undefined && !document.getElementById('unserved').hidden"), true);
+  assert.match(await evaluate("document.getElementById('unserved').textContent"), /python3 -m http\.server --bind 127\.0\.0\.1/);
+  assert.equal(await evaluate("document.getElementById('engine').hidden"), true);
+  console.log(`the page shows the command line's views; screenshots in ${screenshot} and beside it`);
 } finally {
   clearTimeout(timer);
   try {
