@@ -276,7 +276,7 @@ bool begins_as_utf16(std::FILE *in, std::uintmax_t &read) {
 const language *language_of_input(const char *name, std::FILE *in) {
   if (const language *const by_suffix = language_of_suffix(name)) return by_suffix;
   if (std::fseek(in, 0, SEEK_CUR) != 0) return &languages[0]; // a pipe: not read twice
-  char first[256];
+  char first[first_line_max];
   std::size_t length = 0;
   for (int c; length < sizeof first && (c = get_byte(in)) != EOF && c != '\n';)
     first[length++] = static_cast<char>(c);

@@ -63,7 +63,7 @@ const language &language_of_file(const char *file_name) {
 }
 
 const language *language_of_first_line(const char *bytes, std::size_t length) {
-  const std::string_view first(bytes, length);
+  const std::string_view first(bytes, std::min(length, first_line_max));
   if (!first.starts_with("#!")) return nullptr;
   const std::string_view line = first.substr(0, first.find('\n'));
   const language *const found =

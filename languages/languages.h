@@ -78,6 +78,9 @@ const language *language_of_suffix(const char *file_name);
 // The language of a file by its name: its suffix's, or "c" where none is.
 const language &language_of_file(const char *file_name);
 
+// The most bytes of a "#!" line read for the interpreter it names.
+inline constexpr std::size_t first_line_max = 256;
+
 // The language whose interpreter a "#!" line names, from the file's first
-// `length` bytes, or null.
+// `length` bytes (at most first_line_max of them), or null.
 const language *language_of_first_line(const char *bytes, std::size_t length);

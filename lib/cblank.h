@@ -86,7 +86,8 @@ CBLANK_API const char *cblank_language_of(const char *file_name);
 /* The language of a text, as cblank99 chooses it for a file: its name's
  * suffix's, as cblank_language_of gives it; where none matches, the one
  * whose interpreter the text's "#!" first line names, such as "python"
- * for "#!/usr/bin/env python3", read from its first `length` bytes; and
+ * for "#!/usr/bin/env python3", read from its first `length` bytes, up to
+ * 256 of them, as cblank99 reads a file's; and
  * "c" where neither does. file_name may be NULL (a text with no name), and
  * bytes NULL where length is 0. */
 CBLANK_API const char *cblank_language_of_text(const char *file_name, const char *bytes,

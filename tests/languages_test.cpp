@@ -389,8 +389,12 @@ TEST(languages, a_text_gives_the_language_of_its_name_or_else_of_its_first_line)
   for (const auto &c : cases)
     EXPECT_STREQ(cblank_language_of_text(c.name, c.text.data(), c.text.size()), c.language.data())
         << (c.name != nullptr ? c.name : "(null)") << ", " << escaped(c.text);
-  // Only the bytes given are read.
+  // Only the bytes given are read, up to 256 of them, as cblank99 reads.
   EXPECT_STREQ(cblank_language_of_text("f", "#!/usr/bin/python", 9), "c");
+  const std::string long_line = "#!/" + std::string(260, 'x') + " python";
+  EXPECT_STREQ(cblank_language_of_text("f", long_line.data(), long_line.size()), "c");
+  const std::string within = "#!/" + std::string(200, 'x') + " python";
+  EXPECT_STREQ(cblank_language_of_text("f", within.data(), within.size()), "python");
   EXPECT_STREQ(cblank_language_of_text(nullptr, nullptr, 0), "c");
   EXPECT_STREQ(cblank_language_of_text("m.py", nullptr, 0), "python");
 }
