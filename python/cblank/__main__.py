@@ -92,7 +92,8 @@ def kinds_named(words):
 
 
 def read_options(args):
-    """The view, the language named or None, the output or None, and the files."""
+    """What to do ("blank", "help", "version" or "list"), the kinds kept,
+    the language named or None, the output or None, and the files."""
     try:
         options, files = getopt.gnu_getopt(args, "hl:o:", LONG_OPTIONS)
     except getopt.GetoptError as error:
@@ -102,9 +103,9 @@ def read_options(args):
     output, listing = None, False
     for option, value in options:
         if option in ("-h", "--help"):
-            return "help", None, None, files
+            return "help", None, None, None, files
         if option == "--version":
-            return "version", None, None, files
+            return "version", None, None, None, files
         if option in ("-o", "--output"):
             output = value
         elif option in ("-l", "--language"):
@@ -127,10 +128,8 @@ def read_options(args):
                 raise Usage(f"{view[1]} and {named[1]} cannot be given together; "
                             f"try '{PROGRAM} --help'")
             view = named
-    if listing:
-        return "list", None, None, files
     keep = ",".join(k for k in KINDS if k in view[0]) if view else "code,strings"
-    return (keep, language), output, None, files
+    return "list" if listing else "blank", keep, language, output, files
 
 
 def blank_file(name, keep, language, out):
@@ -161,14 +160,16 @@ def blank_file(name, keep, language, out):
             blanker.finish()
             diagnose(f"{name}: {error}")
             return False
-    except OSError as error:
-        if getattr(error, "filename", None) == "<output>":
-            raise
+    except OSError as error:  # of the input: a write's is a WriteError
         diagnose(f"{name}: {os.strerror(error.errno) if error.errno else error}")
         return False
     finally:
         if not standard_input:
             source.close()
+
+
+class WriteError(Exception):
+    """A write that failed, which ends the run."""
 
 
 class Output:
@@ -181,8 +182,15 @@ class Output:
         try:
             self.stream.write(data)
         except OSError as error:
-            error.filename = "<output>"
-            raise
+            raise WriteError(error) from None
+
+    def close(self, closing):
+        try:
+            self.stream.flush()
+            if closing:
+                self.stream.close()
+        except OSError as error:
+            raise WriteError(error) from None
 
 
 def same_file(a, b):
@@ -194,21 +202,20 @@ def same_file(a, b):
 
 def run(args):
     try:
-        view, output, _, files = read_options(args)
+        action, keep, language, output, files = read_options(args)
     except Usage as error:
         diagnose(str(error))
         return USAGE
-    if view == "help":
+    if action == "help":
         sys.stdout.write(HELP)
         return 0
-    if view == "version":
+    if action == "version":
         sys.stdout.write(f"{PROGRAM} {__version__}\n")
         return 0
-    if view == "list":
-        for language in languages:
-            sys.stdout.write(f"{language:<12}{' '.join(suffixes_of(language))}\n")
+    if action == "list":
+        for name in languages:
+            sys.stdout.write(f"{name:<12}{' '.join(suffixes_of(name))}\n")
         return 0
-    keep, language = view
     stream = sys.stdout.buffer
     if output is not None:
         for name in files:
@@ -221,13 +228,13 @@ def run(args):
             diagnose(f"{output}: {os.strerror(error.errno)}")
             return FAILURE
     whole = True
+    out = Output(stream)
     try:
         for name in files or ["-"]:
-            whole = blank_file(name, keep, language, Output(stream)) and whole
-        stream.flush()
-        if output is not None:
-            stream.close()
-    except OSError as error:
+            whole = blank_file(name, keep, language, out) and whole
+        out.close(output is not None)
+    except WriteError as failed:
+        error = failed.args[0]
         diagnose(f"write error: {os.strerror(error.errno) if error.errno else error}")
         return FAILURE
     return 0 if whole else FAILURE

@@ -92,3 +92,15 @@ def test_help_and_version_name_the_module():
     version = subprocess.run([sys.executable, "-m", "cblank", "--version"], capture_output=True)
     import cblank
     assert version.stdout == f"cblank {cblank.__version__}\n".encode()
+
+
+@pytest.mark.skipif(not os.path.exists("/dev/full"), reason="no /dev/full here")
+def test_a_failed_write_is_named_and_the_status_is_1(tree):
+    for args in (["a.c"], ["-o", "/dev/full", "a.c"]):
+        with open("/dev/full", "wb") as full:
+            python = subprocess.run([sys.executable, "-m", "cblank", *args], cwd=tree, stdout=full,
+                                    stderr=subprocess.PIPE)
+            native = subprocess.run([command_line(), *args], cwd=tree, stdout=full,
+                                    stderr=subprocess.PIPE)
+        assert python.returncode == native.returncode == 1
+        assert python.stderr == native.stderr.replace(b"cblank99", b"cblank")
