@@ -3,6 +3,7 @@
 // its files as cat does, and exits 0 only when every input was read whole
 // and all the output written.
 #include "byte_io.h"
+#include "compiled_stream.h"
 #include "diagnostics.h"
 #include "file_names.h"
 #include "filter_stream.h"
@@ -49,6 +50,11 @@ const char usage[] =
     "                        (see --list-languages) or of its #! line, and\n"
     "                        standard input as c\n"
     "      --list-languages  list the languages and their suffixes, and exit\n"
+    "      --engine=ENGINE   compiled (the default: the rows' compiled form, made\n"
+    "                        from them by the interpreter) or interpreter (the\n"
+    "                        rows read as text for every byte); the same bytes\n"
+    "  -v, --verbose         name on standard error each input's language and\n"
+    "                        the engine that reads it\n"
     "  -o, --output=OUTPUT   write to OUTPUT, created or emptied, in place of\n"
     "                        standard output\n"
     "  -h, --help            show this help and exit\n"
@@ -76,7 +82,8 @@ enum option_code {
   option_keep,
   option_comments_only,
   option_blank_literals,
-  option_list_languages
+  option_list_languages,
+  option_engine
 };
 
 const option long_options[] = {
@@ -86,6 +93,8 @@ const option long_options[] = {
     {"blank-literals", no_argument, nullptr, option_blank_literals},
     {"language", required_argument, nullptr, 'l'},
     {"list-languages", no_argument, nullptr, option_list_languages},
+    {"engine", required_argument, nullptr, option_engine},
+    {"verbose", no_argument, nullptr, 'v'},
     {"help", no_argument, nullptr, option_help},
     {"version", no_argument, nullptr, option_version},
     {nullptr, 0, nullptr, 0},
@@ -102,7 +111,8 @@ const option long_options[] = {
   const char short_name[] = {'-', static_cast<char>(optopt), '\0'};
   // Some getopt_long return ':' for an argument given to an option that takes
   // none, too; only -o takes one.
-  if (code == ':' && (optopt == 'o' || optopt == 'l' || optopt == option_keep))
+  if (code == ':' &&
+      (optopt == 'o' || optopt == 'l' || optopt == option_keep || optopt == option_engine))
     usage_error("an argument is required for", argv[optind - 1]);
   if (optopt == 0) usage_error("unrecognized option", argv[optind - 1]);
   if (optopt < option_help) usage_error("invalid option", short_name);
@@ -174,6 +184,33 @@ void choose_view(int code, view_choice &chosen) {
 unsigned view_kinds = default_kinds;
 // The language that --language named, or null: each file's own then.
 const language *named_language = nullptr;
+// The engines, as --engine and --verbose name them: the rows' compiled form,
+// made from them by the interpreter, and the rows read as text for every
+// byte. Each reads an input from the state its first bytes left.
+int interpreted_stream(std::FILE *in, const language & /*l*/, unsigned /*kinds*/, int state) {
+  filter_state = state;
+  return filter_stream(in);
+}
+
+const struct engine {
+  const char *option, *name;
+  int (*read)(std::FILE *, const language &, unsigned, int);
+} engines[] = {{"compiled", "compiled form", compiled_stream},
+               {"interpreter", "interpreter", interpreted_stream}};
+const engine *chosen_engine = &engines[0];
+// Whether --verbose asked that each input's language and engine be named.
+bool verbose = false;
+
+// --engine: "compiled" or "interpreter"; any other is a usage error.
+void choose_engine(const char *name) {
+  for (const engine &e : engines)
+    if (std::strcmp(name, e.option) == 0) {
+      chosen_engine = &e;
+      return;
+    }
+  diagnose("%s: unknown engine '%s'; the engines are compiled and interpreter\n", program, name);
+  std::exit(status_usage);
+}
 
 // The language --language names, by its name or an alias in any case; any
 // other name is a usage error that lists them all, and so is a second
@@ -210,13 +247,17 @@ const char *read_options(int argc, char **argv) {
   view_choice view;
   const char *output = nullptr;
   bool list = false;
-  for (int code; (code = getopt_long(argc, argv, ":hl:o:", long_options, nullptr)) != -1;) {
+  for (int code; (code = getopt_long(argc, argv, ":hl:o:v", long_options, nullptr)) != -1;) {
     if (code == 'o')
       output = optarg;
     else if (code == 'l')
       named_language = language_of_option(optarg);
     else if (code == option_list_languages)
       list = true;
+    else if (code == option_engine)
+      choose_engine(optarg);
+    else if (code == 'v')
+      verbose = true;
     else if (code == option_keep || code == option_comments_only || code == option_blank_literals)
       choose_view(code, view);
     else if (code == option_help || code == 'h')
@@ -300,11 +341,14 @@ bool blank(const char *name) {
     (void)std::fclose(in);
     return report(program, name, error) == 0;
   }
+  if (verbose)
+    diagnose("%s: %s: read as %s, by the %s\n", program, name, read_as->name, chosen_engine->name);
   filter_table = read_as->views[view_kinds];
   filter_state = 0;
   std::uintmax_t read = 0;
   const bool utf16 = begins_as_utf16(in, read);
-  const int end = utf16 || std::ferror(in) ? -1 : filter_stream(in);
+  const int end =
+      utf16 || std::ferror(in) ? -1 : chosen_engine->read(in, *read_as, view_kinds, filter_state);
   const int error = errno;
   if (std::ferror(stdout)) write_failed(error);
   bool whole = true;

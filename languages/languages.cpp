@@ -35,9 +35,11 @@ bool lists(const char *list, const char *suffix, std::size_t length) {
 
 const language *language_called(const char *name) {
   const std::size_t length = std::strlen(name);
-  for (const language &l : languages)
-    if (lists(l.name, name, length) || lists(l.aliases, name, length)) return &l;
-  return nullptr;
+  const language *const found =
+      std::find_if(std::begin(languages), std::end(languages), [&](const language &l) {
+        return lists(l.name, name, length) || lists(l.aliases, name, length);
+      });
+  return found != std::end(languages) ? found : nullptr;
 }
 
 const language *language_of_suffix(const char *file_name) {

@@ -229,6 +229,24 @@ const front_end_case front_end_cases[] = {
      "int b;     \n",
      "cblank99: missing.c: No such file or directory\n",
      1},
+    {"an_unknown_engine_is_a_usage_error",
+     {"--engine=turbo", "code.c"},
+     "",
+     "",
+     "cblank99: unknown engine 'turbo'; the engines are compiled and interpreter\n",
+     2},
+    {"an_engine_needs_a_name",
+     {"code.c", "--engine"},
+     "",
+     "",
+     "cblank99: an argument is required for '--engine'; try 'cblank99 --help'\n",
+     2},
+    {"each_engine_gives_the_same_bytes",
+     {"--engine=interpreter", "code.c", "big.c"},
+     "",
+     "int b;     \n" + big,
+     "",
+     0},
     {"directory_is_named_and_the_next_read",
      {"code.c", ".", "star.c"},
      "",
@@ -621,6 +639,34 @@ TEST_P(cblank99_front_end, writes_reports_and_exits) {
 INSTANTIATE_TEST_SUITE_P(cases, cblank99_front_end, testing::ValuesIn(front_end_cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// --verbose names each input's language and the engine that reads it: the
+// compiled form unless --engine chose the interpreter; the last --engine
+// holds. Both engines write the same bytes.
+TEST_F(cblank99_front_end, verbose_names_the_language_and_the_engine_that_ran) {
+  const char *const suite_engine = std::getenv("CBLANK_TEST_ENGINE");
+  const std::string by_default =
+      suite_engine != nullptr && std::string(suite_engine) == "interpreter" ? "interpreter"
+                                                                            : "compiled form";
+  const struct {
+    std::vector<std::string> args;
+    std::string errors;
+  } cases[] = {
+      {{"-v", "code.c"}, "cblank99: code.c: read as c, by the " + by_default + "\n"},
+      {{"--verbose", "--engine=interpreter", "code.c", "-"},
+       "cblank99: code.c: read as c, by the interpreter\ncblank99: -: read as c, by the "
+       "interpreter\n"},
+      {{"--engine=interpreter", "--engine=compiled", "-v", "-lPY", "code.c"},
+       "cblank99: code.c: read as python, by the compiled form\n"},
+      {{"code.c"}, ""}, // without --verbose, nothing said
+  };
+  for (const auto &c : cases) {
+    const program_result run =
+        run_program(CBLANK99_PATH, {.args = c.args, .cwd = folder->string(), .input = "a/*b*/"});
+    EXPECT_EQ(run.errors, c.errors) << c.args[0];
+    EXPECT_EQ(run.status, 0) << c.args[0];
+  }
+}
+
 #ifndef _WIN32
 // Two names of one file number on two devices: the same-file check of -o
 // must ask for both. /proc and /sys are the roots of two file systems, each
@@ -642,8 +688,10 @@ TEST(cblank99_output, same_file_number_on_another_device_is_another_file) {
 // Each input file is closed once read: more files than the process may have
 // open at once are all read.
 TEST(cblank99_files, more_than_may_be_open_at_once_are_read) {
+  // Names of this run's own: the suites run on each engine at once.
+  const std::string unique = std::to_string(std::random_device()());
   const std::filesystem::path folder = testing::TempDir();
-  const std::filesystem::path file = folder / "cblank99_open_files.c";
+  const std::filesystem::path file = folder / ("cblank99_open_files" + unique + ".c");
   std::ofstream(file, std::ios::binary) << "a/*b*/\n";
   std::vector<std::string> args = {"-c", "ulimit -n 12 && exec \"$0\" \"$@\"", CBLANK99_PATH};
   std::string expected;
@@ -664,9 +712,10 @@ TEST(cblank99_files, more_than_may_be_open_at_once_are_read) {
 // A failed write is tried once: not again before the report, nor after it.
 TEST(cblank99_files, nothing_is_written_after_the_report) {
   if (std::system("strace -V > /dev/null 2>&1") != 0) GTEST_SKIP() << "needs strace";
+  const std::string unique = std::to_string(std::random_device()());
   const std::filesystem::path folder = testing::TempDir();
-  const std::filesystem::path input = folder / "cblank99_full.c",
-                              log = folder / "cblank99_full.log";
+  const std::filesystem::path input = folder / ("cblank99_full" + unique + ".c"),
+                              log = folder / ("cblank99_full" + unique + ".log");
   std::ofstream(input, std::ios::binary) << std::string(1 << 16, 'x') + "/a";
   const program_result result = run_program(
       "/bin/sh",
@@ -700,13 +749,17 @@ TEST(cblank99_terminal, second_dash_reads_on_after_an_end) {
   ASSERT_GE(input, 0);
   int out[2];
   ASSERT_EQ(pipe(out), 0);
+  const std::vector<std::string> args = arguments_of(CBLANK99_PATH, {.args = {"-", "-"}});
+  std::vector<char *> argv{const_cast<char *>(CBLANK99_PATH)};
+  for (const std::string &arg : args) argv.push_back(const_cast<char *>(arg.c_str()));
+  argv.push_back(nullptr);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     dup2(input, 0);
     dup2(out[1], 1);
     close(out[0]);
-    execl(CBLANK99_PATH, CBLANK99_PATH, "-", "-", static_cast<char *>(nullptr));
+    execv(CBLANK99_PATH, argv.data());
     _exit(127);
   }
   close(out[1]);

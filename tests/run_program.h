@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,19 @@ struct program_result {
 };
 
 program_result run_program(const std::string &path, const program_run &run);
+
+// The arguments a run gives `path`: cblank99's begin with the --engine that
+// CBLANK_TEST_ENGINE names, where it is set, so that each suite runs the
+// program on either engine.
+inline std::vector<std::string> arguments_of(const std::string &path, const program_run &run) {
+  std::vector<std::string> args = run.args;
+  const char *const engine = std::getenv("CBLANK_TEST_ENGINE");
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (engine != nullptr && *engine != '\0' && (name == "cblank99" || name == "cblank99.exe"))
+    args.insert(args.begin(), std::string("--engine=") + engine);
+  return args;
+}
 
 // As run_program, but a run that timed out is tried again, up to `tries`
 // runs in all. Under emulation a starved or stuck emulator is not the

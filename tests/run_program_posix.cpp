@@ -45,8 +45,9 @@ program_result run_program(const std::string &path, const program_run &run) {
   if (run.close_stdin) child_in = -1;
   if (run.close_stdout) child_out = -1;
 
+  const std::vector<std::string> args = arguments_of(path, run);
   std::vector<char *> argv{const_cast<char *>(path.c_str())};
-  for (const std::string &arg : run.args) argv.push_back(const_cast<char *>(arg.c_str()));
+  for (const std::string &arg : args) argv.push_back(const_cast<char *>(arg.c_str()));
   argv.push_back(nullptr);
 
   const pid_t pid = fork();

@@ -81,7 +81,7 @@ program_result run_program(const std::string &path, const program_run &run) {
     must(child_in != INVALID_HANDLE_VALUE && child_out != INVALID_HANDLE_VALUE, "CreateFile");
 
     std::string command = quoted(path);
-    for (const std::string &arg : run.args) command += ' ' + quoted(arg);
+    for (const std::string &arg : arguments_of(path, run)) command += ' ' + quoted(arg);
     std::wstring wide_command = wide(command);
     const std::wstring cwd = wide(run.cwd);
     STARTUPINFOW startup = {};

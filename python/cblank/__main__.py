@@ -36,6 +36,11 @@ is given; the output goes to standard output, or to OUTPUT.
                         (see --list-languages) or of its #! line, and
                         standard input as c
       --list-languages  list the languages and their suffixes, and exit
+      --engine=ENGINE   compiled (the default: the rows' compiled form, made
+                        from them by the interpreter) or interpreter (the
+                        rows read as text for every byte); the same bytes
+  -v, --verbose         name on standard error each input's language and
+                        the engine that reads it
   -o, --output=OUTPUT   write to OUTPUT, created or emptied, in place of
                         standard output
   -h, --help            show this help and exit
@@ -50,8 +55,13 @@ or a write failed; 2 for a usage error.
 """
 
 LONG_OPTIONS = ["keep=", "comments-only", "blank-literals", "language=", "list-languages",
-                "output=", "help", "version"]
+                "engine=", "verbose", "output=", "help", "version"]
+ENGINES = ("compiled", "interpreter")
 KINDS = ("code", "comments", "strings")
+
+
+# The engine that reads each input, and whether each is named as it is read.
+SETTINGS = {"engine": "compiled", "verbose": False}
 
 
 class Usage(Exception):
@@ -93,9 +103,10 @@ def kinds_named(words):
 
 def read_options(args):
     """What to do ("blank", "help", "version" or "list"), the kinds kept,
-    the language named or None, the output or None, and the files."""
+    the language named or None, the output or None, and the files; the
+    engine and --verbose are kept in SETTINGS."""
     try:
-        options, files = getopt.gnu_getopt(args, "hl:o:", LONG_OPTIONS)
+        options, files = getopt.gnu_getopt(args, "hl:o:v", LONG_OPTIONS)
     except getopt.GetoptError as error:
         raise getopt_usage(error, args) from None
     view = None  # the kinds, and the option that named them
@@ -120,6 +131,12 @@ def read_options(args):
                 language, language_given = called, value
         elif option == "--list-languages":
             listing = True
+        elif option == "--engine":
+            if value not in ENGINES:
+                raise Usage(f"unknown engine '{value}'; the engines are compiled and interpreter")
+            SETTINGS["engine"] = value
+        elif option in ("-v", "--verbose"):
+            SETTINGS["verbose"] = True
         else:
             named = ((kinds_named(value), f"--keep={value}") if option == "--keep" else
                      (frozenset(["comments"]), "--comments-only") if option == "--comments-only"
@@ -148,7 +165,11 @@ def blank_file(name, keep, language, out):
                 first = source.read(256)
                 source.seek(0)
             language = _cblank.language_of(name, first)
-        blanker = Blanker(keep=keep, language=language or "c")
+        language = language or "c"
+        if SETTINGS["verbose"]:
+            engine = "interpreter" if SETTINGS["engine"] == "interpreter" else "compiled form"
+            diagnose(f"{name}: read as {language}, by the {engine}")
+        blanker = Blanker(keep=keep, language=language, engine=SETTINGS["engine"])
         try:
             while True:
                 chunk = source.read1(CHUNK) if standard_input else source.read(CHUNK)

@@ -55,7 +55,10 @@ ARGS = [[name] for name in FILES] + [
     # Usage errors
     ["--keep=prose", "a.c"], ["--keep=", "a.c"], ["--keep=code", "--comments-only"],
     ["-l", "cobol"], ["-l", "go", "-l", "py"], ["-l"], ["-o"], ["--bogus"], ["-x"],
-    ["--help=1"], ["--comments-only=1"],
+    ["--help=1"], ["--comments-only=1"], ["--engine=diesel", "a.c"], ["--engine"],
+    # Each engine, and each input named with its language and engine.
+    ["--engine=interpreter", *FILES], ["--engine=compiled", "b.py"], ["-v", "tool", "a.c", "-"],
+    ["--verbose", "--engine=interpreter", "-l", "js", "a.c"],
 ]
 
 
