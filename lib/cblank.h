@@ -40,8 +40,9 @@ enum {
 };
 
 /* Joined with the kinds in cblank_new's keep: the blanker reads its rows as
- * text for every byte, as the command line does, in place of their compiled
- * form, which the interpreter made from them; the output is the same. */
+ * text for every byte, as cblank99 --engine=interpreter does, in place of
+ * their compiled form, which the interpreter made from them; the output is
+ * the same. */
 #define CBLANK_INTERPRETER 0x100U
 
 /* The most bytes a blanker holds back from one feed for the next: a "/",

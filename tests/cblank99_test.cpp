@@ -639,6 +639,50 @@ TEST_P(cblank99_front_end, writes_reports_and_exits) {
 INSTANTIATE_TEST_SUITE_P(cases, cblank99_front_end, testing::ValuesIn(front_end_cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The compiled engine reads 64 KiB at a time: what stands across a block's
+// end, a NUL byte at its first byte or its last, a lone FF first, a pipe
+// that gives a few bytes at a time, are read as the interpreter reads them.
+TEST(cblank99_blocks, what_stands_across_a_block_end_is_read_as_one_text) {
+  constexpr std::size_t block = 1 << 16;
+  const auto at_end = [&](std::size_t at, const std::string &what) {
+    return std::string(at, 'a') + what + "b\n";
+  };
+  const struct {
+    std::string input, output, errors;
+    int status;
+    std::vector<std::size_t> breaks;
+  } cases[] = {
+      {at_end(block - 1, "/*c*/"), at_end(block - 1, "     "), "", 0, {}},
+      {at_end(block - 2, "/*c*/"), at_end(block - 2, "     "), "", 0, {}},
+      {at_end(block, "/*c*/"), at_end(block, "     "), "", 0, {}},
+      {at_end(block - 1, "//c\n"), at_end(block - 1, "   \n"), "", 0, {}},
+      {std::string(block, 'a') + '\0' + "b",
+       std::string(block, 'a'),
+       "cblank99: -: a NUL byte at offset 65536; the rest was not read\n",
+       1,
+       {}},
+      {std::string(block - 1, 'a') + std::string("/\0b", 3),
+       std::string(block - 1, 'a') + "/",
+       "cblank99: -: a NUL byte at offset 65536; the rest was not read\n",
+       1,
+       {}},
+      {"\xff/*x*/y", "\xff     y", "", 0, {}},
+      {std::string("\xfe/\0", 3),
+       "\xfe/",
+       "cblank99: -: a NUL byte at offset 2; the rest was not read\n",
+       1,
+       {}},
+      {"a/*b*/ c/", "a      c/", "", 0, {1, 2, 3, 8}},
+  };
+  for (const auto &c : cases) {
+    const program_result run =
+        run_program(CBLANK99_PATH, {.input = c.input, .input_breaks = c.breaks});
+    EXPECT_EQ(run.output, c.output) << c.input.size() << " bytes";
+    EXPECT_EQ(run.errors, c.errors) << c.input.size() << " bytes";
+    EXPECT_EQ(run.status, c.status) << c.input.size() << " bytes";
+  }
+}
+
 // --verbose names each input's language and the engine that reads it: the
 // compiled form unless --engine chose the interpreter; the last --engine
 // holds. Both engines write the same bytes.
