@@ -3,6 +3,7 @@
 // its files as cat does, and exits 0 only when every input was read whole
 // and all the output written.
 #include "byte_io.h"
+#include "cblank.h"
 #include "compiled_stream.h"
 #include "diagnostics.h"
 #include "file_names.h"
@@ -10,6 +11,7 @@
 #include "languages.h"
 #include "same_file.h"
 #include "text_kinds.h"
+#include "tree_blanking.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -17,6 +19,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <getopt.h>
+#include <thread>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -55,6 +59,15 @@ const char usage[] =
     "                        rows read as text for every byte); the same bytes\n"
     "  -v, --verbose         name on standard error each input's language and\n"
     "                        the engine that reads it\n"
+    "  -r, --recursive       read each FILE that is a folder, and the folders in\n"
+    "                        it, whole: each file of a language cblank99 reads\n"
+    "                        (by -l, its suffix or its #! line), the others\n"
+    "                        skipped; not .git or other version control's\n"
+    "                        folders, nor links to folders\n"
+    "  -j, --jobs=N          blank N files at once (with -r or -d; the default\n"
+    "                        is one a processor); the output's order stays\n"
+    "  -d, --output-dir=DIR  write each file's result to its own file below DIR,\n"
+    "                        at the path cp -r gives it, never over an input\n"
     "  -o, --output=OUTPUT   write to OUTPUT, created or emptied, in place of\n"
     "                        standard output\n"
     "  -h, --help            show this help and exit\n"
@@ -95,6 +108,9 @@ const option long_options[] = {
     {"list-languages", no_argument, nullptr, option_list_languages},
     {"engine", required_argument, nullptr, option_engine},
     {"verbose", no_argument, nullptr, 'v'},
+    {"recursive", no_argument, nullptr, 'r'},
+    {"jobs", required_argument, nullptr, 'j'},
+    {"output-dir", required_argument, nullptr, 'd'},
     {"help", no_argument, nullptr, option_help},
     {"version", no_argument, nullptr, option_version},
     {nullptr, 0, nullptr, 0},
@@ -111,8 +127,8 @@ const option long_options[] = {
   const char short_name[] = {'-', static_cast<char>(optopt), '\0'};
   // Some getopt_long return ':' for an argument given to an option that takes
   // none, too; only -o takes one.
-  if (code == ':' &&
-      (optopt == 'o' || optopt == 'l' || optopt == option_keep || optopt == option_engine))
+  if (code == ':' && (optopt == 'o' || optopt == 'l' || optopt == 'j' || optopt == 'd' ||
+                      optopt == option_keep || optopt == option_engine))
     usage_error("an argument is required for", argv[optind - 1]);
   if (optopt == 0) usage_error("unrecognized option", argv[optind - 1]);
   if (optopt < option_help) usage_error("invalid option", short_name);
@@ -200,6 +216,23 @@ const struct engine {
 const engine *chosen_engine = &engines[0];
 // Whether --verbose asked that each input's language and engine be named.
 bool verbose = false;
+// -r, -j and -d: folders walked, the threads that blank, and the folder that
+// takes each file's result; each file blanked by threads of their own.
+bool recursive = false;
+unsigned jobs = 0; // 0: one a processor
+const char *output_dir = nullptr;
+
+// -j's count, 1 or more; any other is a usage error.
+unsigned jobs_named(const char *count) {
+  char *end = nullptr;
+  errno = 0;
+  const unsigned long n = std::strtoul(count, &end, 10);
+  if (end == count || *end != '\0' || errno != 0 || n < 1 || n > 1024 || *count == '-') {
+    diagnose("%s: invalid count of jobs '%s'; try '%s --help'\n", program, count, program);
+    std::exit(status_usage);
+  }
+  return static_cast<unsigned>(n);
+}
 
 // --engine: "compiled" or "interpreter"; any other is a usage error.
 void choose_engine(const char *name) {
@@ -247,7 +280,7 @@ const char *read_options(int argc, char **argv) {
   view_choice view;
   const char *output = nullptr;
   bool list = false;
-  for (int code; (code = getopt_long(argc, argv, ":hl:o:v", long_options, nullptr)) != -1;) {
+  for (int code; (code = getopt_long(argc, argv, ":hl:o:vrj:d:", long_options, nullptr)) != -1;) {
     if (code == 'o')
       output = optarg;
     else if (code == 'l')
@@ -258,6 +291,12 @@ const char *read_options(int argc, char **argv) {
       choose_engine(optarg);
     else if (code == 'v')
       verbose = true;
+    else if (code == 'r')
+      recursive = true;
+    else if (code == 'j')
+      jobs = jobs_named(optarg);
+    else if (code == 'd')
+      output_dir = optarg;
     else if (code == option_keep || code == option_comments_only || code == option_blank_literals)
       choose_view(code, view);
     else if (code == option_help || code == 'h')
@@ -269,6 +308,10 @@ const char *read_options(int argc, char **argv) {
   }
   if (view.option != nullptr) view_kinds = view.kinds;
   if (list) list_languages();
+  if (output != nullptr && output_dir != nullptr) {
+    diagnose("%s: -o and -d cannot be given together; try '%s --help'\n", program, program);
+    std::exit(status_usage);
+  }
   return output;
 }
 
@@ -386,6 +429,33 @@ int run(int argc, char **argv) {
   if (output != nullptr) open_output(output, inputs);
   use_large_buffers();
   bool whole = true;
+  if (recursive || output_dir != nullptr) {
+    std::vector<const char *> names;
+    for (int i = 0; i < inputs.count; ++i) {
+      if (inputs.names[i].unmatched) {
+        diagnose("%s: %s: no file matches\n", program, inputs.names[i].name);
+        whole = false;
+      } else {
+        names.push_back(inputs.names[i].name);
+      }
+    }
+    if (inputs.count == 0) names.push_back("-");
+    const unsigned processors = std::thread::hardware_concurrency();
+    const tree_options options = {named_language,
+                                  view_kinds |
+                                      (chosen_engine == &engines[1] ? CBLANK_INTERPRETER : 0U),
+                                  chosen_engine->name,
+                                  jobs != 0         ? jobs
+                                  : processors != 0 ? processors
+                                                    : 1,
+                                  output_dir,
+                                  recursive,
+                                  verbose};
+    whole = blank_trees(names.data(), names.size(), options) && whole;
+    std::free(inputs.names);
+    if (std::fflush(stdout) != 0 || std::fclose(stdout) != 0) write_failed(errno);
+    return whole ? 0 : status_failure;
+  }
   if (inputs.count == 0) whole = blank("-");
   for (int i = 0; i < inputs.count; ++i) {
     const input_name &input = inputs.names[i];

@@ -2,6 +2,7 @@
 // exact output bytes and exit status; and its front end, on files.
 #include "filter_case.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -180,6 +181,12 @@ const std::pair<const char *, std::string> files[] = {
 // A file name in UTF-8, as the tests write them, on every system.
 std::filesystem::path path_of(const std::string &name) {
   return std::u8string(name.begin(), name.end());
+}
+
+// A path as UTF-8, its parts joined by "/" on every system.
+std::string utf8_path(const std::filesystem::path &path) {
+  const std::u8string text = path.generic_u8string();
+  return {text.begin(), text.end()};
 }
 const std::string big(1 << 20, 'x'); // more than the output buffer holds
 
@@ -884,3 +891,147 @@ TEST(windows_programs, are_long_path_aware) {
 #endif
 
 } // namespace
+
+// -r and -d: a tree of every language, nested folders, names with spaces and
+// beyond ASCII, a file of no language, a NUL byte, UTF-16 text, version
+// control's folder and a link to a folder. Each file's result is cblank99's
+// on that file alone; standard output holds them in the order find | sort
+// gives, whatever the threads; a failed file leaves nothing; and no input is
+// ever written over.
+class cblank99_trees : public testing::Test {
+protected:
+  std::filesystem::path folder;
+
+  void SetUp() override {
+    folder = testing::TempDir() + "cblank99_trees." + std::to_string(std::random_device()());
+    const std::filesystem::path src = folder / "src";
+    for (const char *sub : {"deep/er", "a b", "caf\xc3\xa9", ".git", ".hidden"})
+      std::filesystem::create_directories(src / path_of(sub));
+    const struct {
+      const char *name, *text;
+    } files[] = {
+        {"main.c", "int a; /* c */ // d\n"},
+        {"deep/er/m.go", "s := `/* raw */` // c\n"},
+        {"deep/er/s.css", "a{b:url(//x)} /* c */\n"},
+        {"deep/j.json5", "{a: 'x', // c\n}\n"},
+        {"deep/p.proto", "message M {} // c\n"},
+        {"a b/x y.py", "x = 1  # c /* d */\n"},
+        {"a b/tool", "#!/usr/bin/env python3\ns += x // 2  # half\n"},
+        {"a b/run", "#!/bin/sh\necho /* x */\n"},
+        {"caf\xc3\xa9/\xc3\xa9.ts", "const r = 10 / 2; // half\n"},
+        {"notes.txt", "no language /* x */\n"},
+        {".git/config.c", "/* not read */\n"},
+        {".hidden/h.js", "x = /[/*]/; // c\n"},
+        {"wide.c", "\xff\xfe/\0*\0"},
+    };
+    for (const auto &f : files) std::ofstream(src / path_of(f.name), std::ios::binary) << f.text;
+    std::ofstream(src / "nul.c", std::ios::binary) << std::string("a /* b */\0c", 11);
+#ifndef _WIN32
+    std::filesystem::create_directory_symlink("..", src / "deep" / "up");
+#endif
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder);
+  }
+
+  program_result run(std::vector<std::string> args) const {
+    return run_program(CBLANK99_PATH, {.args = std::move(args), .cwd = folder.string()});
+  }
+};
+
+// The files that -r reads below src, in the order find | sort gives, and
+// those it must fail on.
+const char *const tree_read[] = {
+    "src/.hidden/h.js", "src/a b/tool",      "src/a b/x y.py",   "src/caf\xc3\xa9/\xc3\xa9.ts",
+    "src/deep/er/m.go", "src/deep/er/s.css", "src/deep/j.json5", "src/deep/p.proto",
+    "src/main.c",
+};
+
+TEST_F(cblank99_trees, each_file_is_blanked_as_alone_and_failures_leave_nothing) {
+  for (const char *keep : {"--keep=code,strings", "--keep=comments"}) {
+    std::filesystem::remove_all(folder / "out");
+    const program_result tree = run({"-r", "-d", "out", "-j", "4", keep, "src"});
+    EXPECT_EQ(tree.status, 1) << tree.errors;
+    EXPECT_EQ(tree.output, "");
+    EXPECT_NE(
+        tree.errors.find("cblank99: src/nul.c: a NUL byte at offset 9; the rest was not read\n"),
+        std::string::npos)
+        << tree.errors;
+    EXPECT_NE(tree.errors.find("cblank99: src/wide.c: UTF-16 text"), std::string::npos)
+        << tree.errors;
+    std::vector<std::string> made;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(folder / "out"))
+      if (entry.is_regular_file())
+        made.push_back(utf8_path(std::filesystem::relative(entry.path(), folder / "out")));
+    std::sort(made.begin(), made.end());
+    const std::vector<std::string> expected(std::begin(tree_read), std::end(tree_read));
+    EXPECT_EQ(made, expected) << "the files written below out";
+    for (const char *name : tree_read) {
+      const program_result alone = run({keep, name});
+      std::ostringstream text;
+      text << std::ifstream(folder / "out" / path_of(name), std::ios::binary).rdbuf();
+      EXPECT_EQ(text.str(), alone.output) << name << ", " << keep;
+    }
+  }
+}
+
+TEST_F(cblank99_trees, standard_output_keeps_the_order_of_find_and_sort) {
+  std::string expected;
+  for (const char *name : tree_read) expected += run({name}).output;
+  for (const char *jobs : {"-j1", "-j8", "-j8", "-j8", "-j3"}) {
+    const program_result tree = run({"-r", jobs, "src"});
+    EXPECT_EQ(tree.output, expected) << jobs;
+    EXPECT_EQ(tree.status, 1) << jobs;
+  }
+  // With -l every file is taken, as the language named.
+  const program_result named = run({"-r", "-l", "c", "src/a b"});
+  EXPECT_EQ(named.output, run({"-l", "c", "src/a b/run"}).output +
+                              run({"-l", "c", "src/a b/tool"}).output +
+                              run({"-l", "c", "src/a b/x y.py"}).output);
+  EXPECT_EQ(named.status, 0) << named.errors;
+}
+
+TEST_F(cblank99_trees, no_input_is_written_over_and_the_output_folder_is_not_read) {
+  const std::string before = run({"-l", "c", "--keep=code,comments,strings", "src/main.c"}).output;
+  // The output folder inside the tree being read: it is not walked.
+  const program_result inside = run({"-r", "-d", "src/out", "src"});
+  EXPECT_FALSE(std::filesystem::exists(folder / "src" / "out" / "src" / "out")) << inside.errors;
+  EXPECT_TRUE(std::filesystem::exists(folder / "src" / "out" / "src" / "main.c")) << inside.errors;
+  std::filesystem::remove_all(folder / "src" / "out");
+  // The output folder where the inputs stand: each is refused, none written.
+  const program_result over = run({"-r", "-d", ".", "src"});
+  EXPECT_EQ(over.status, 1);
+  EXPECT_NE(over.errors.find("cblank99: src/main.c: is also its output; nothing was written\n"),
+            std::string::npos)
+      << over.errors;
+  EXPECT_EQ(run({"-l", "c", "--keep=code,comments,strings", "src/main.c"}).output, before);
+  for (const auto &entry : std::filesystem::recursive_directory_iterator(folder))
+    EXPECT_EQ(utf8_path(entry.path().filename()).find(".cblank99-"), std::string::npos)
+        << "a partial result left: " << utf8_path(entry.path());
+}
+
+TEST_F(cblank99_trees, verbose_names_what_is_skipped_and_a_folder_needs_r) {
+  const program_result tree = run({"-r", "-v", "-j2", "src/a b", "src/deep"});
+#ifndef _WIN32 // where a name below a folder is joined by "\\"
+  EXPECT_NE(tree.errors.find("cblank99: src/a b/run: skipped, of no language it reads\n"),
+            std::string::npos)
+      << tree.errors;
+  EXPECT_NE(tree.errors.find("cblank99: src/a b/tool: read as python, by the "), std::string::npos)
+      << tree.errors;
+  EXPECT_NE(tree.errors.find("cblank99: src/deep/up: a link to a folder, not followed\n"),
+            std::string::npos)
+      << tree.errors;
+#endif
+  EXPECT_NE(tree.errors.find("files blanked, 1 skipped, 0 failed\n"), std::string::npos)
+      << tree.errors;
+  EXPECT_EQ(tree.status, 0);
+  const program_result no_r = run({"-d", "out", "src/deep"});
+  EXPECT_EQ(no_r.errors, "cblank99: src/deep: Is a directory\n");
+  EXPECT_EQ(no_r.status, 1);
+  for (const std::vector<std::string> &args :
+       {std::vector<std::string>{"-j0", "src"}, {"-jx", "src"}, {"-d", "o", "-o", "p", "src"}}) {
+    const program_result bad = run(args);
+    EXPECT_EQ(bad.status, 2) << args[0] << ": " << bad.errors;
+    EXPECT_EQ(bad.output, "") << args[0];
+  }
+}
