@@ -5,10 +5,12 @@ naming this program as "cblank"; files are read in chunks, in flat memory.
 """
 import getopt
 import os
+import re
 import signal
 import sys
+from concurrent.futures import ThreadPoolExecutor
 
-from . import BlankError, Blanker, __version__, _cblank, languages, suffixes_of
+from . import BlankError, Blanker, __version__, _cblank, blank, languages, suffixes_of
 
 PROGRAM = "cblank"
 FAILURE, USAGE = 1, 2
@@ -41,6 +43,15 @@ is given; the output goes to standard output, or to OUTPUT.
                         rows read as text for every byte); the same bytes
   -v, --verbose         name on standard error each input's language and
                         the engine that reads it
+  -r, --recursive       read each FILE that is a folder, and the folders in
+                        it, whole: each file of a language cblank99 reads
+                        (by -l, its suffix or its #! line), the others
+                        skipped; not .git or other version control's
+                        folders, nor links to folders
+  -j, --jobs=N          blank N files at once (with -r or -d; the default
+                        is one a processor); the output's order stays
+  -d, --output-dir=DIR  write each file's result to its own file below DIR,
+                        at the path cp -r gives it, never over an input
   -o, --output=OUTPUT   write to OUTPUT, created or emptied, in place of
                         standard output
   -h, --help            show this help and exit
@@ -55,13 +66,15 @@ or a write failed; 2 for a usage error.
 """
 
 LONG_OPTIONS = ["keep=", "comments-only", "blank-literals", "language=", "list-languages",
-                "engine=", "verbose", "output=", "help", "version"]
+                "engine=", "verbose", "recursive", "jobs=", "output-dir=", "output=", "help",
+                "version"]
 ENGINES = ("compiled", "interpreter")
 KINDS = ("code", "comments", "strings")
 
 
 # The engine that reads each input, and whether each is named as it is read.
-SETTINGS = {"engine": "compiled", "verbose": False}
+SETTINGS = {"engine": "compiled", "verbose": False, "recursive": False, "jobs": 0,
+            "output_dir": None}
 
 
 class Usage(Exception):
@@ -106,7 +119,7 @@ def read_options(args):
     the language named or None, the output or None, and the files; the
     engine and --verbose are kept in SETTINGS."""
     try:
-        options, files = getopt.gnu_getopt(args, "hl:o:v", LONG_OPTIONS)
+        options, files = getopt.gnu_getopt(args, "hl:o:vrj:d:", LONG_OPTIONS)
     except getopt.GetoptError as error:
         raise getopt_usage(error, args) from None
     view = None  # the kinds, and the option that named them
@@ -137,6 +150,14 @@ def read_options(args):
             SETTINGS["engine"] = value
         elif option in ("-v", "--verbose"):
             SETTINGS["verbose"] = True
+        elif option in ("-r", "--recursive"):
+            SETTINGS["recursive"] = True
+        elif option in ("-j", "--jobs"):
+            if not value.isdigit() or not 1 <= int(value) <= 1024:
+                raise Usage(f"invalid count of jobs '{value}'; try '{PROGRAM} --help'")
+            SETTINGS["jobs"] = int(value)
+        elif option in ("-d", "--output-dir"):
+            SETTINGS["output_dir"] = value
         else:
             named = ((kinds_named(value), f"--keep={value}") if option == "--keep" else
                      (frozenset(["comments"]), "--comments-only") if option == "--comments-only"
@@ -146,6 +167,8 @@ def read_options(args):
                             f"try '{PROGRAM} --help'")
             view = named
     keep = ",".join(k for k in KINDS if k in view[0]) if view else "code,strings"
+    if not listing and output is not None and SETTINGS["output_dir"] is not None:
+        raise Usage(f"-o and -d cannot be given together; try '{PROGRAM} --help'")
     return "list" if listing else "blank", keep, language, output, files
 
 
@@ -187,6 +210,169 @@ def blank_file(name, keep, language, out):
     finally:
         if not standard_input:
             source.close()
+
+
+VERSION_CONTROL = {".git", ".hg", ".svn", ".bzr", "_darcs", "CVS"}
+SUFFIXES = {suffix.lower(): name for name in languages for suffix in suffixes_of(name)}
+
+
+def language_of_suffix(name):
+    """The language whose suffix ends the name's last part, or None."""
+    base = re.split(r"[/\\]", name)[-1]
+    dot = base.rfind(".")
+    return SUFFIXES.get(base[dot:].lower()) if dot > 0 else None
+
+
+def same_file(a, b):
+    try:
+        return os.path.samefile(a, b)
+    except OSError:
+        return False
+
+
+def walk(folder, target, found, messages):
+    """The files below `folder`, each with its file below -d's folder, but
+    for version control's folders, the output folder, links to folders and
+    what is no regular file; returns the folders it could not read."""
+    failed = 0
+    try:
+        entries = sorted(os.scandir(folder), key=lambda e: e.name)
+    except OSError as error:
+        messages.append(f"{folder}: {os.strerror(error.errno) if error.errno else error}")
+        return 1
+    for entry in entries:
+        path = os.path.join(folder, entry.name)
+        if entry.is_dir():
+            if entry.is_symlink():
+                if SETTINGS["verbose"]:
+                    messages.append(f"{path}: a link to a folder, not followed")
+            elif entry.name not in VERSION_CONTROL and not (
+                    SETTINGS["output_dir"] and same_file(path, SETTINGS["output_dir"])):
+                failed += walk(path, os.path.join(target, entry.name), found, messages)
+        elif entry.is_file():
+            found.append((path, os.path.join(target, entry.name)))
+        elif SETTINGS["verbose"]:
+            messages.append(f"{path}: skipped, no regular file")
+    return failed
+
+
+def last_part(name):
+    """The name a folder or file takes below -d's folder, as cp -r gives it."""
+    name = name.rstrip("/\\") or name
+    part = re.split(r"[/\\]", name)[-1]
+    return "" if part in (".", "..") else part
+
+
+def blank_one(name, by_name, walked, keep):
+    """A file blanked whole: "blanked", "skipped" or "failed", the lines to
+    say, the blanked bytes and the bytes read."""
+    said = []
+    try:
+        if name == "-":
+            data = sys.stdin.buffer.read()
+        else:
+            with open(name, "rb") as f:
+                data = f.read()
+    except OSError as error:
+        return "failed", [f"{name}: {os.strerror(error.errno) if error.errno else error}"], b"", 0
+    if data[:2] in (b"\xff\xfe", b"\xfe\xff"):
+        return "failed", [f"{name}: UTF-16 text, which is not read; save it as UTF-8"], b"", 0
+    language = by_name
+    if language is None:
+        language = _cblank.language_of(None, data[:256])
+        if language == "c":
+            language = None  # no "#!" line of a language
+    if language is None and walked:
+        return "skipped", [f"{name}: skipped, of no language it reads"] if SETTINGS["verbose"] \
+            else [], b"", 0
+    language = language or "c"
+    if SETTINGS["verbose"]:
+        engine = "interpreter" if SETTINGS["engine"] == "interpreter" else "compiled form"
+        said.append(f"{name}: read as {language}, by the {engine}")
+    try:
+        out = blank(data, keep=keep, language=language, engine=SETTINGS["engine"])
+    except BlankError as error:
+        return "failed", said + [f"{name}: {error}"], b"", len(data)
+    return "blanked", said, out, len(data)
+
+
+def blank_to_target(name, by_name, walked, target, keep, index):
+    """A file's result written to its own file, whole or not at all."""
+    if os.path.exists(target) and same_file(target, name):
+        how, said, _, _ = blank_one(name, by_name, walked, keep)
+        if how == "skipped":
+            return how, said, b"", 0
+        return "failed", [f"{name}: is also its output; nothing was written"], b"", 0
+    how, said, out, read = blank_one(name, by_name, walked, keep)
+    if how != "blanked":
+        return how, said, b"", read
+    partial = f"{target}.cblank99-{index}"
+    try:
+        os.makedirs(os.path.dirname(target) or ".", exist_ok=True)
+        with open(partial, "wb") as f:
+            f.write(out)
+        os.replace(partial, target)
+    except OSError as error:
+        try:
+            os.remove(partial)
+        except OSError:
+            pass
+        return "failed", said + [f"{target}: {os.strerror(error.errno) if error.errno else error}"], \
+            b"", read
+    return "blanked", said, b"", read
+
+
+def blank_trees(names, keep, language, out):
+    """-r, -j and -d: each file by threads of their own, the results in the
+    order find | sort gives, to `out` or each to its own file."""
+    output_dir = SETTINGS["output_dir"]
+    messages, jobs, failed = [], [], 0
+    if output_dir:
+        os.makedirs(output_dir, exist_ok=True)
+    for name in names:
+        target = os.path.join(output_dir or "", last_part(name))
+        if name != "-" and os.path.isdir(name):
+            if not SETTINGS["recursive"]:
+                messages.append(f"{name}: Is a directory")
+                failed += 1
+                continue
+            found = []
+            failed += walk(name, target, found, messages)
+            found.sort(key=lambda f: os.fsencode(f[0]))
+            jobs += [(path, language or language_of_suffix(path), True, below)
+                     for path, below in found]
+        elif name == "-" and output_dir:
+            messages.append(f"{name}: standard input has no name to take below the output folder")
+            failed += 1
+        else:
+            by_name = language or ("c" if name == "-" else language_of_suffix(name))
+            jobs.append((name, by_name, False, target))
+    for line in messages:
+        diagnose(line)
+    counts = {"blanked": 0, "skipped": 0, "failed": 0}
+    workers = SETTINGS["jobs"] or os.cpu_count() or 1
+
+    def one(indexed):
+        index, (name, by_name, walked, target) = indexed
+        if output_dir:
+            return blank_to_target(name, by_name, walked, target, keep, index)
+        return blank_one(name, by_name, walked, keep)
+
+    with ThreadPoolExecutor(max_workers=workers) as pool:
+        # A few ahead of the writer at most, their results in order.
+        step = 4 * workers
+        for start in range(0, len(jobs), step):
+            batch = list(enumerate(jobs[start:start + step], start))
+            for how, said, blanked, _ in pool.map(one, batch):
+                out.write(blanked)
+                for line in said:
+                    diagnose(line)
+                counts[how] += 1
+    counts["failed"] += failed
+    if SETTINGS["verbose"]:
+        diagnose(f"{counts['blanked']} files blanked, {counts['skipped']} skipped, "
+                 f"{counts['failed']} failed")
+    return counts["failed"] == 0
 
 
 class WriteError(Exception):
@@ -251,8 +437,11 @@ def run(args):
     whole = True
     out = Output(stream)
     try:
-        for name in files or ["-"]:
-            whole = blank_file(name, keep, language, out) and whole
+        if SETTINGS["recursive"] or SETTINGS["output_dir"] is not None:
+            whole = blank_trees(files or ["-"], keep, language, out)
+        else:
+            for name in files or ["-"]:
+                whole = blank_file(name, keep, language, out) and whole
         out.close(output is not None)
     except WriteError as failed:
         error = failed.args[0]

@@ -36,6 +36,11 @@ def tree(tmp_path_factory):
     for name, text in FILES.items():
         (root / name).write_bytes(text)
     (root / "folder").mkdir()
+    (root / "folder" / "sub").mkdir()
+    (root / "folder" / ".git").mkdir()
+    (root / "folder" / "sub" / "m.go").write_bytes(b"s := `/*x*/` // c\n")
+    (root / "folder" / ".git" / "HEAD.c").write_bytes(b"/* not read */")
+    (root / "folder" / "readme").write_bytes(b"no language /* x */\n")
     return root
 
 
@@ -59,6 +64,9 @@ ARGS = [[name] for name in FILES] + [
     # Each engine, and each input named with its language and engine.
     ["--engine=interpreter", *FILES], ["--engine=compiled", "b.py"], ["-v", "tool", "a.c", "-"],
     ["--verbose", "--engine=interpreter", "-l", "js", "a.c"],
+    # Folders: walked, in order, each file in its language or skipped.
+    ["-r", "."], ["-r", "-v", "-j2", "."], ["-r", "-j1", "folder", "a.c"], ["-d", "out", "folder"],
+    ["-r", "-v", "-d", "out", "--keep=comments", "."], ["-j0", "-r", "."], ["-d", "o", "-o", "p"],
 ]
 
 
