@@ -197,7 +197,7 @@ result blank_to_file(const job &j, const tree_options &o, std::size_t index) {
   fs::create_directories(j.target.parent_path(), error);
   fs::path partial = j.target;
   partial += ".cblank99-" + std::to_string(index);
-  const file_ptr out(open_output(partial));
+  file_ptr out(open_output(partial));
   if (out == nullptr) {
     r.messages = line(utf8_of(j.target), std::strerror(errno));
     return r;
@@ -209,8 +209,8 @@ result blank_to_file(const job &j, const tree_options &o, std::size_t index) {
     return false;
   };
   r.how = blank_file(j, o, sink, r.messages, r.bytes);
-  FILE *const closing = out.get();
-  const bool closed = std::fflush(closing) == 0 && !std::ferror(closing);
+  // Closed before it is renamed or removed, as Windows asks.
+  const bool closed = !std::ferror(out.get()) && std::fclose(out.release()) == 0;
   if (r.how == outcome::blanked && !closed) {
     write_error = line(utf8_of(j.target), std::strerror(errno));
     r.how = outcome::failed;
@@ -262,7 +262,7 @@ bool is_version_control(const fs::path &name) {
 // files. What cannot be read is named in `messages` and counted in `failed`.
 void walk(const fs::path &folder, const fs::path &target, const tree_options &o,
           const fs::path &output_dir, std::vector<job> &jobs, std::string &messages,
-          std::size_t &failed) {
+          std::size_t &failed, std::vector<fs::path> &above) {
   std::error_code error;
   fs::directory_iterator entries(folder, error);
   if (error) {
@@ -281,7 +281,17 @@ void walk(const fs::path &folder, const fs::path &target, const tree_options &o,
       }
       if (is_version_control(path.filename())) continue;
       if (!output_dir.empty() && fs::equivalent(path, output_dir, error)) continue;
-      walk(path, target / path.filename(), o, output_dir, jobs, messages, failed);
+      // A folder that is one it stands in (a link that the system does not
+      // show as one, as a junction) is not walked again.
+      if (std::any_of(above.begin(), above.end(), [&](const fs::path &folder_above) {
+            return fs::equivalent(path, folder_above, error);
+          })) {
+        if (o.verbose) messages += line(name, "a folder it stands in, not walked again");
+        continue;
+      }
+      above.push_back(path);
+      walk(path, target / path.filename(), o, output_dir, jobs, messages, failed, above);
+      above.pop_back();
     } else if (entry.is_regular_file(error)) {
       const language *by_name = o.named != nullptr ? o.named : language_of_suffix(name.c_str());
       jobs.push_back({name, by_name, true, target / path.filename()});
@@ -339,7 +349,8 @@ bool blank_trees(const char *const *names, std::size_t count, const tree_options
         continue;
       }
       std::vector<job> below;
-      walk(path_of(name), target, o, output_dir, below, walk_messages, failed);
+      std::vector<fs::path> above{path_of(name)};
+      walk(path_of(name), target, o, output_dir, below, walk_messages, failed, above);
       // In the order find | sort gives them: by the bytes of their names.
       std::sort(below.begin(), below.end(),
                 [](const job &a, const job &b) { return a.name < b.name; });

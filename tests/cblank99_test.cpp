@@ -183,6 +183,14 @@ std::filesystem::path path_of(const std::string &name) {
   return std::u8string(name.begin(), name.end());
 }
 
+// A name below a folder as -r gives it: its parts joined by "\\" on Windows.
+std::string sep_path(std::string name) {
+#ifdef _WIN32
+  std::replace(name.begin(), name.end(), '/', '\\');
+#endif
+  return name;
+}
+
 // A path as UTF-8, its parts joined by "/" on every system.
 std::string utf8_path(const std::filesystem::path &path) {
   const std::u8string text = path.generic_u8string();
@@ -925,7 +933,8 @@ protected:
         {"wide.c", "\xff\xfe/\0*\0"},
     };
     for (const auto &f : files) std::ofstream(src / path_of(f.name), std::ios::binary) << f.text;
-    std::ofstream(src / "nul.c", std::ios::binary) << std::string("a /* b */\0c", 11);
+    // Not "nul.c", which Windows takes for its null device.
+    std::ofstream(src / "cut.c", std::ios::binary) << std::string("a /* b */\0c", 11);
 #ifndef _WIN32
     std::filesystem::create_directory_symlink("..", src / "deep" / "up");
 #endif
@@ -953,11 +962,12 @@ TEST_F(cblank99_trees, each_file_is_blanked_as_alone_and_failures_leave_nothing)
     const program_result tree = run({"-r", "-d", "out", "-j", "4", keep, "src"});
     EXPECT_EQ(tree.status, 1) << tree.errors;
     EXPECT_EQ(tree.output, "");
-    EXPECT_NE(
-        tree.errors.find("cblank99: src/nul.c: a NUL byte at offset 9; the rest was not read\n"),
-        std::string::npos)
+    EXPECT_NE(tree.errors.find("cblank99: " + std::string(sep_path("src/cut.c")) +
+                               ": a NUL byte at offset 9; the rest was not read\n"),
+              std::string::npos)
         << tree.errors;
-    EXPECT_NE(tree.errors.find("cblank99: src/wide.c: UTF-16 text"), std::string::npos)
+    EXPECT_NE(tree.errors.find("cblank99: " + sep_path("src/wide.c") + ": UTF-16 text"),
+              std::string::npos)
         << tree.errors;
     std::vector<std::string> made;
     for (const auto &entry : std::filesystem::recursive_directory_iterator(folder / "out"))
@@ -1001,7 +1011,8 @@ TEST_F(cblank99_trees, no_input_is_written_over_and_the_output_folder_is_not_rea
   // The output folder where the inputs stand: each is refused, none written.
   const program_result over = run({"-r", "-d", ".", "src"});
   EXPECT_EQ(over.status, 1);
-  EXPECT_NE(over.errors.find("cblank99: src/main.c: is also its output; nothing was written\n"),
+  EXPECT_NE(over.errors.find("cblank99: " + sep_path("src/main.c") +
+                             ": is also its output; nothing was written\n"),
             std::string::npos)
       << over.errors;
   EXPECT_EQ(run({"-l", "c", "--keep=code,comments,strings", "src/main.c"}).output, before);
