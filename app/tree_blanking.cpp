@@ -179,7 +179,7 @@ result blank_to_file(const job &j, const tree_options &o, std::size_t index) {
   result r;
   std::error_code error;
   const fs::path input = path_of(j.name);
-  if (fs::exists(j.target, error) && fs::equivalent(j.target, input, error)) {
+  if (fs::exists(fs::status(j.target, error)) && fs::equivalent(j.target, input, error)) {
     // Nothing is written, but a file it would skip is only skipped.
     const auto nothing = [](const char *, std::size_t) { return false; };
     std::string unsaid;
@@ -194,8 +194,7 @@ result blank_to_file(const job &j, const tree_options &o, std::size_t index) {
     r.messages = line(j.name, "is also its output; nothing was written");
     return r;
   }
-  fs::create_directories(j.target.parent_path(), error);
-  fs::path partial = j.target;
+  fs::path partial = j.target; // its folder made by the walk
   partial += ".cblank99-" + std::to_string(index);
   file_ptr out(open_output(partial));
   if (out == nullptr) {
@@ -290,6 +289,7 @@ void walk(const fs::path &folder, const fs::path &target, const tree_options &o,
         continue;
       }
       above.push_back(path);
+      if (!output_dir.empty()) fs::create_directories(target / path.filename(), error);
       walk(path, target / path.filename(), o, output_dir, jobs, messages, failed, above);
       above.pop_back();
     } else if (entry.is_regular_file(error)) {
@@ -350,6 +350,7 @@ bool blank_trees(const char *const *names, std::size_t count, const tree_options
       }
       std::vector<job> below;
       std::vector<fs::path> above{path_of(name)};
+      if (!output_dir.empty()) fs::create_directories(target, error);
       walk(path_of(name), target, o, output_dir, below, walk_messages, failed, above);
       // In the order find | sort gives them: by the bytes of their names.
       std::sort(below.begin(), below.end(),
@@ -372,24 +373,28 @@ bool blank_trees(const char *const *names, std::size_t count, const tree_options
   std::vector<result> results(jobs.size());
   std::mutex lock;
   std::condition_variable ready, room;
-  std::size_t next = 0, written = 0;
+  std::size_t next = 0, written = 0, waiting = 0;
   const std::size_t ahead = 4 * std::size_t{o.jobs};
   const auto work = [&] {
     for (;;) {
       std::size_t i;
       {
         std::unique_lock<std::mutex> held(lock);
+        ++waiting;
         room.wait(held, [&] { return next >= jobs.size() || next < written + ahead; });
+        --waiting;
         if (next >= jobs.size()) return;
         i = next++;
       }
       result r = output_dir.empty() ? blank_to_memory(jobs[i], o) : blank_to_file(jobs[i], o, i);
       r.done = true;
+      bool wanted;
       {
         const std::lock_guard<std::mutex> held(lock);
         results[i] = std::move(r);
+        wanted = i == written; // the writer waits for this one
       }
-      ready.notify_all();
+      if (wanted) ready.notify_one();
     }
   };
   std::vector<std::thread> threads;
@@ -407,8 +412,8 @@ bool blank_trees(const char *const *names, std::size_t count, const tree_options
       ready.wait(held, [&] { return results[i].done; });
       r = std::move(results[i]);
       written = i + 1;
+      if (waiting > 0) room.notify_all();
     }
-    room.notify_all();
     if (r.blank_at_its_turn) {
       const auto sink = [](const char *out, std::size_t size) {
         if (std::fwrite(out, 1, size, stdout) == size) return true;
