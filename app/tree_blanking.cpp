@@ -443,7 +443,7 @@ bool blank_trees(const char *const *names, std::size_t count, const tree_options
     if (jobs[i].name == "-") std::clearerr(stdin);
   }
   for (std::thread &t : threads) t.join();
-  if (progress) (void)std::fputs("\n", stderr);
+  if (progress) (void)std::fwrite("\n", 1, 1, stderr); // not fputs, which the compiler makes fputc
   if (o.verbose || progress)
     diagnose("%s: %zu files blanked, %zu skipped, %zu failed\n", program, blanked, skipped, failed);
   return failed == 0;
