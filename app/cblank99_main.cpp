@@ -413,6 +413,33 @@ bool blank(const char *name) {
   return whole;
 }
 
+// -r and -d: the inputs, files and folders, blanked by threads of their own.
+bool blank_as_trees(const input_list &inputs) {
+  bool whole = true;
+  std::vector<const char *> names;
+  for (int i = 0; i < inputs.count; ++i) {
+    if (inputs.names[i].unmatched) {
+      diagnose("%s: %s: no file matches\n", program, inputs.names[i].name);
+      whole = false;
+    } else {
+      names.push_back(inputs.names[i].name);
+    }
+  }
+  if (inputs.count == 0) names.push_back("-");
+  const unsigned processors = std::thread::hardware_concurrency();
+  const unsigned engine_flag = chosen_engine == &engines[1] ? CBLANK_INTERPRETER : 0U;
+  const tree_options options = {named_language,
+                                view_kinds | engine_flag,
+                                chosen_engine->name,
+                                jobs != 0         ? jobs
+                                : processors != 0 ? processors
+                                                  : 1,
+                                output_dir,
+                                recursive,
+                                verbose};
+  return blank_trees(names.data(), names.size(), options) && whole;
+}
+
 int run(int argc, char **argv) {
 #ifdef _WIN32
   // Bytes in, bytes out: no CR LF made of a line feed, nor an end at Ctrl-Z;
@@ -430,28 +457,7 @@ int run(int argc, char **argv) {
   use_large_buffers();
   bool whole = true;
   if (recursive || output_dir != nullptr) {
-    std::vector<const char *> names;
-    for (int i = 0; i < inputs.count; ++i) {
-      if (inputs.names[i].unmatched) {
-        diagnose("%s: %s: no file matches\n", program, inputs.names[i].name);
-        whole = false;
-      } else {
-        names.push_back(inputs.names[i].name);
-      }
-    }
-    if (inputs.count == 0) names.push_back("-");
-    const unsigned processors = std::thread::hardware_concurrency();
-    const tree_options options = {named_language,
-                                  view_kinds |
-                                      (chosen_engine == &engines[1] ? CBLANK_INTERPRETER : 0U),
-                                  chosen_engine->name,
-                                  jobs != 0         ? jobs
-                                  : processors != 0 ? processors
-                                                    : 1,
-                                  output_dir,
-                                  recursive,
-                                  verbose};
-    whole = blank_trees(names.data(), names.size(), options) && whole;
+    whole = blank_as_trees(inputs);
     std::free(inputs.names);
     if (std::fflush(stdout) != 0 || std::fclose(stdout) != 0) write_failed(errno);
     return whole ? 0 : status_failure;

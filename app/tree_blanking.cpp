@@ -71,8 +71,9 @@ std::string line(const std::string &name, const std::string &what) {
 
 bool is_utf16_mark(const char *bytes, std::size_t size) {
   if (size < 2) return false;
-  const auto a = static_cast<unsigned char>(bytes[0]), b = static_cast<unsigned char>(bytes[1]);
-  return (a == 0xFF && b == 0xFE) || (a == 0xFE && b == 0xFF);
+  const auto first = static_cast<unsigned char>(bytes[0]);
+  const auto second = static_cast<unsigned char>(bytes[1]);
+  return (first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF);
 }
 
 struct file_closer {
@@ -255,49 +256,75 @@ bool is_version_control(const fs::path &name) {
                      [&](const char *folder) { return text == folder; });
 }
 
-// The files below `folder`, each with the file its result goes to under -d
-// (`target` below the output folder), but for version control's folders,
-// the output folder itself, links to folders and files that are no regular
-// files. What cannot be read is named in `messages` and counted in `failed`.
-void walk(const fs::path &folder, const fs::path &target, const tree_options &o,
-          const fs::path &output_dir, std::vector<job> &jobs, std::string &messages,
-          std::size_t &failed, std::vector<fs::path> &above) {
+// A folder to read, the file its results go to under -d, and the folders
+// it stands in, from the walk's first.
+struct folder_to_read {
+  fs::path path, target;
+  std::vector<fs::path> above;
+};
+
+// What the walk found and said.
+struct walk_state {
+  std::vector<job> jobs;
+  std::vector<folder_to_read> pending;
+  std::string messages;
+  std::size_t failed = 0;
+};
+
+// One entry of a folder: a file to blank, a folder to read, or neither.
+void take_entry(const fs::directory_entry &entry, const folder_to_read &in, const tree_options &o,
+                const fs::path &output_dir, walk_state &walk) {
   std::error_code error;
-  fs::directory_iterator entries(folder, error);
-  if (error) {
-    messages += line(utf8_of(folder), error.message());
-    ++failed;
+  const fs::path &path = entry.path();
+  const std::string name = utf8_of(path);
+  const fs::path target = in.target / path.filename();
+  if (entry.is_regular_file(error)) {
+    const language *const named_by =
+        o.named != nullptr ? o.named : language_of_suffix(name.c_str());
+    walk.jobs.push_back({name, named_by, true, target});
     return;
   }
-  for (const fs::directory_entry &entry : entries) {
-    const fs::path path = entry.path();
-    const std::string name = utf8_of(path);
-    const bool link = entry.is_symlink(error);
-    if (entry.is_directory(error)) {
-      if (link) {
-        if (o.verbose) messages += line(name, "a link to a folder, not followed");
-        continue;
-      }
-      if (is_version_control(path.filename())) continue;
-      if (!output_dir.empty() && fs::equivalent(path, output_dir, error)) continue;
-      // A folder that is one it stands in (a link that the system does not
-      // show as one, as a junction) is not walked again.
-      if (std::any_of(above.begin(), above.end(), [&](const fs::path &folder_above) {
-            return fs::equivalent(path, folder_above, error);
-          })) {
-        if (o.verbose) messages += line(name, "a folder it stands in, not walked again");
-        continue;
-      }
-      above.push_back(path);
-      if (!output_dir.empty()) fs::create_directories(target / path.filename(), error);
-      walk(path, target / path.filename(), o, output_dir, jobs, messages, failed, above);
-      above.pop_back();
-    } else if (entry.is_regular_file(error)) {
-      const language *by_name = o.named != nullptr ? o.named : language_of_suffix(name.c_str());
-      jobs.push_back({name, by_name, true, target / path.filename()});
-    } else if (o.verbose) {
-      messages += line(name, "skipped, no regular file");
+  if (!entry.is_directory(error)) {
+    if (o.verbose) walk.messages += line(name, "skipped, no regular file");
+    return;
+  }
+  if (entry.is_symlink(error)) {
+    if (o.verbose) walk.messages += line(name, "a link to a folder, not followed");
+    return;
+  }
+  if (is_version_control(path.filename())) return;
+  if (!output_dir.empty() && fs::equivalent(path, output_dir, error)) return;
+  // A folder that is one it stands in (a link that the system does not show
+  // as one, as a junction) is not walked again.
+  const auto same = [&](const fs::path &folder) { return fs::equivalent(path, folder, error); };
+  if (std::any_of(in.above.begin(), in.above.end(), same)) {
+    if (o.verbose) walk.messages += line(name, "a folder it stands in, not walked again");
+    return;
+  }
+  folder_to_read below{path, target, in.above};
+  below.above.push_back(path);
+  walk.pending.push_back(std::move(below));
+}
+
+// The files below `root`, each with the file its result goes to under -d
+// (made below `root_target`, the folders made as they are found), but for
+// version control's folders, the output folder, links to folders and files
+// that are no regular files. What cannot be read is named and counted.
+void walk_folder(const fs::path &root, const fs::path &root_target, const tree_options &o,
+                 const fs::path &output_dir, walk_state &walk) {
+  walk.pending.push_back({root, root_target, {root}});
+  while (!walk.pending.empty()) {
+    const folder_to_read in = std::move(walk.pending.back());
+    walk.pending.pop_back();
+    std::error_code error;
+    if (!output_dir.empty()) fs::create_directories(in.target, error);
+    fs::directory_iterator entries(in.path, error);
+    if (error) {
+      walk.messages += line(utf8_of(in.path), error.message());
+      ++walk.failed;
+      continue;
     }
+    for (const fs::directory_entry &entry : entries) take_entry(entry, in, o, output_dir, walk);
   }
 }
 
@@ -330,121 +357,179 @@ void say(const std::string &lines) {
   }
 }
 
-} // namespace
+// The line on standard error that says how far a run has gone, where it is
+// a terminal: redrawn at most five times a second, and cleared for a message.
+class progress_line {
+public:
+  explicit progress_line(bool shown) : shown_(shown) {}
 
-bool blank_trees(const char *const *names, std::size_t count, const tree_options &o) {
-  std::vector<job> jobs;
-  std::string walk_messages;
-  std::size_t failed = 0;
-  const fs::path output_dir = o.output_dir != nullptr ? path_of(o.output_dir) : fs::path();
+  void before_message() const {
+    if (shown_) (void)std::fputs("\r\033[K", stderr);
+  }
+
+  void after(std::size_t done, std::size_t total, std::uintmax_t bytes) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!shown_ || (now - drawn_ < std::chrono::milliseconds(200) && done < total)) return;
+    drawn_ = now;
+    const double seconds = std::chrono::duration<double>(now - start_).count();
+    const double megabytes = static_cast<double>(bytes) / 1e6;
+    (void)std::fprintf(stderr, "\r%s: %zu of %zu files, %.1f MB, %.0f MB/s", program, done, total,
+                       megabytes, seconds > 0 ? megabytes / seconds : 0.0);
+    (void)std::fflush(stderr);
+  }
+
+  // Its last line ended, and whether the counts are to be said.
+  bool end() const {
+    if (shown_)
+      (void)std::fwrite("\n", 1, 1, stderr); // a one-byte fputs would be the locking fputc
+    return shown_;
+  }
+
+private:
+  bool shown_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point drawn_ = start_;
+};
+
+// The jobs the names give, in order: each folder's files in the order
+// find | sort gives them; what could not be taken named and counted.
+std::vector<job> jobs_of(const char *const *names, std::size_t count, const tree_options &o,
+                         const fs::path &output_dir, std::string &messages, std::size_t &failed) {
+  walk_state walk;
   std::error_code error;
-  if (!output_dir.empty()) fs::create_directories(output_dir, error);
   for (std::size_t i = 0; i < count; ++i) {
     const std::string name = names[i];
     const fs::path target = output_dir / last_part(name);
     if (name != "-" && fs::is_directory(path_of(name), error)) {
       if (!o.recursive) {
-        walk_messages += line(name, "Is a directory");
-        ++failed;
+        walk.messages += line(name, "Is a directory");
+        ++walk.failed;
         continue;
       }
-      std::vector<job> below;
-      std::vector<fs::path> above{path_of(name)};
-      if (!output_dir.empty()) fs::create_directories(target, error);
-      walk(path_of(name), target, o, output_dir, below, walk_messages, failed, above);
-      // In the order find | sort gives them: by the bytes of their names.
-      std::sort(below.begin(), below.end(),
+      const std::size_t first = walk.jobs.size();
+      walk_folder(path_of(name), target, o, output_dir, walk);
+      std::sort(walk.jobs.begin() + static_cast<std::ptrdiff_t>(first), walk.jobs.end(),
                 [](const job &a, const job &b) { return a.name < b.name; });
-      jobs.insert(jobs.end(), below.begin(), below.end());
     } else if (name == "-" && !output_dir.empty()) {
-      walk_messages += line(name, "standard input has no name to take below the output folder");
-      ++failed;
+      walk.messages += line(name, "standard input has no name to take below the output folder");
+      ++walk.failed;
     } else {
-      const language *by_name = o.named != nullptr ? o.named
-                                : name == "-"      ? &languages[0]
-                                                   : language_of_suffix(name.c_str());
-      jobs.push_back({name, by_name, false, target});
+      const language *const named_by = o.named != nullptr ? o.named
+                                       : name == "-"      ? &languages[0]
+                                                          : language_of_suffix(name.c_str());
+      walk.jobs.push_back({name, named_by, false, target});
     }
   }
-  say(walk_messages);
+  messages = std::move(walk.messages);
+  failed = walk.failed;
+  return std::move(walk.jobs);
+}
 
-  // The threads take the jobs in order, never more than a few ahead of the
-  // writer, which takes their results in order.
-  std::vector<result> results(jobs.size());
-  std::mutex lock;
-  std::condition_variable ready, room;
-  std::size_t next = 0, written = 0, waiting = 0;
-  const std::size_t ahead = 4 * std::size_t{o.jobs};
-  const auto work = [&] {
-    for (;;) {
-      std::size_t i;
-      {
-        std::unique_lock<std::mutex> held(lock);
-        ++waiting;
-        room.wait(held, [&] { return next >= jobs.size() || next < written + ahead; });
-        --waiting;
-        if (next >= jobs.size()) return;
-        i = next++;
-      }
-      result r = output_dir.empty() ? blank_to_memory(jobs[i], o) : blank_to_file(jobs[i], o, i);
-      r.done = true;
-      bool wanted;
-      {
-        const std::lock_guard<std::mutex> held(lock);
-        results[i] = std::move(r);
-        wanted = i == written; // the writer waits for this one
-      }
-      if (wanted) ready.notify_one();
-    }
-  };
-  std::vector<std::thread> threads;
-  for (unsigned t = 0; t < o.jobs && t < jobs.size(); ++t) threads.emplace_back(work);
-
-  const bool progress = shows_progress();
-  const auto start = std::chrono::steady_clock::now();
-  auto shown = start;
-  std::uintmax_t bytes = 0;
-  std::size_t blanked = 0, skipped = 0;
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    result r;
-    {
-      std::unique_lock<std::mutex> held(lock);
-      ready.wait(held, [&] { return results[i].done; });
-      r = std::move(results[i]);
-      written = i + 1;
-      if (waiting > 0) room.notify_all();
-    }
-    if (r.blank_at_its_turn) {
-      const auto sink = [](const char *out, std::size_t size) {
-        if (std::fwrite(out, 1, size, stdout) == size) return true;
-        std::_Exit(report(program, "write error", errno));
-      };
-      r.how = jobs[i].name == "-" ? outcome::blanked : check_whole(jobs[i], r.messages);
-      if (r.how == outcome::blanked) r.how = blank_file(jobs[i], o, sink, r.messages, r.bytes);
-    } else if (!r.output.empty() &&
-               std::fwrite(r.output.data(), 1, r.output.size(), stdout) != r.output.size()) {
+// Writes a result that stands ready, or blanks at its turn a file too large
+// to hold, to standard output; a failed write ends the program.
+void write_result(result &r, const job &j, const tree_options &o) {
+  if (r.blank_at_its_turn) {
+    const auto sink = [](const char *out, std::size_t size) {
+      if (std::fwrite(out, 1, size, stdout) == size) return true;
       std::_Exit(report(program, "write error", errno));
+    };
+    r.how = j.name == "-" ? outcome::blanked : check_whole(j, r.messages);
+    if (r.how == outcome::blanked) r.how = blank_file(j, o, sink, r.messages, r.bytes);
+    if (j.name == "-") std::clearerr(stdin);
+  } else if (!r.output.empty() &&
+             std::fwrite(r.output.data(), 1, r.output.size(), stdout) != r.output.size()) {
+    std::_Exit(report(program, "write error", errno));
+  }
+}
+
+// The jobs, taken in order by the threads, never more than a few ahead of
+// the writer, which takes their results in order.
+class job_queue {
+public:
+  job_queue(const std::vector<job> &jobs, const tree_options &o, const fs::path &output_dir)
+      : jobs_(jobs), options_(o), output_dir_(output_dir), results_(jobs.size()),
+        ahead_(4 * std::size_t{o.jobs}) {}
+
+  // A thread's work: job after job, to the last.
+  void work() {
+    for (;;) {
+      std::size_t i = 0;
+      {
+        std::unique_lock<std::mutex> held(lock_);
+        ++waiting_;
+        room_.wait(held, [&] { return next_ >= jobs_.size() || next_ < written_ + ahead_; });
+        --waiting_;
+        if (next_ >= jobs_.size()) return;
+        i = next_++;
+      }
+      result r = output_dir_.empty() ? blank_to_memory(jobs_[i], options_)
+                                     : blank_to_file(jobs_[i], options_, i);
+      r.done = true;
+      bool wanted = false;
+      {
+        const std::lock_guard<std::mutex> held(lock_);
+        results_[i] = std::move(r);
+        wanted = i == written_; // the writer waits for this one
+      }
+      if (wanted) ready_.notify_one();
     }
-    if (progress && !r.messages.empty()) (void)std::fputs("\r\033[K", stderr);
+  }
+
+  // The result of job `i`, once it is done; the next may then be taken.
+  result take(std::size_t i) {
+    std::unique_lock<std::mutex> held(lock_);
+    ready_.wait(held, [&] { return results_[i].done; });
+    result r = std::move(results_[i]);
+    written_ = i + 1;
+    if (waiting_ > 0) room_.notify_all();
+    return r;
+  }
+
+private:
+  const std::vector<job> &jobs_;
+  const tree_options &options_;
+  const fs::path &output_dir_;
+  std::vector<result> results_;
+  const std::size_t ahead_;
+  std::mutex lock_;
+  std::condition_variable ready_;
+  std::condition_variable room_;
+  std::size_t next_ = 0;
+  std::size_t written_ = 0;
+  std::size_t waiting_ = 0;
+};
+
+} // namespace
+
+bool blank_trees(const char *const *names, std::size_t count, const tree_options &o) {
+  const fs::path output_dir = o.output_dir != nullptr ? path_of(o.output_dir) : fs::path();
+  std::error_code error;
+  if (!output_dir.empty()) fs::create_directories(output_dir, error);
+  std::string messages;
+  std::size_t failed = 0;
+  const std::vector<job> jobs = jobs_of(names, count, o, output_dir, messages, failed);
+  say(messages);
+  job_queue queue(jobs, o, output_dir);
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < o.jobs && t < jobs.size(); ++t)
+    threads.emplace_back([&] { queue.work(); });
+  progress_line progress(shows_progress());
+  std::uintmax_t bytes = 0;
+  std::size_t counts[3] = {}; // blanked, skipped, failed
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    result r = queue.take(i);
+    write_result(r, jobs[i], o);
+    if (!r.messages.empty()) progress.before_message();
     say(r.messages);
     bytes += r.bytes;
-    blanked += r.how == outcome::blanked;
-    skipped += r.how == outcome::skipped;
-    failed += r.how == outcome::failed;
-    const auto now = std::chrono::steady_clock::now();
-    if (progress && (now - shown > std::chrono::milliseconds(200) || i + 1 == jobs.size())) {
-      shown = now;
-      const double seconds = std::chrono::duration<double>(now - start).count();
-      (void)std::fprintf(stderr, "%s: %zu of %zu files, %.1f MB, %.0f MB/s", program, i + 1,
-                         jobs.size(), static_cast<double>(bytes) / 1e6,
-                         seconds > 0 ? static_cast<double>(bytes) / 1e6 / seconds : 0.0);
-      (void)std::fflush(stderr);
-    }
-    if (jobs[i].name == "-") std::clearerr(stdin);
+    ++counts[static_cast<int>(r.how)];
+    progress.after(i + 1, jobs.size(), bytes);
   }
   for (std::thread &t : threads) t.join();
-  if (progress) (void)std::fwrite("\n", 1, 1, stderr); // not fputs, which the compiler makes fputc
-  if (o.verbose || progress)
-    diagnose("%s: %zu files blanked, %zu skipped, %zu failed\n", program, blanked, skipped, failed);
+  failed += counts[static_cast<int>(outcome::failed)];
+  if (progress.end() || o.verbose)
+    diagnose("%s: %zu files blanked, %zu skipped, %zu failed\n", program,
+             counts[static_cast<int>(outcome::blanked)], counts[static_cast<int>(outcome::skipped)],
+             failed);
   return failed == 0;
 }
