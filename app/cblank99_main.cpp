@@ -214,6 +214,16 @@ const struct engine {
 } engines[] = {{"compiled", "compiled form", compiled_stream},
                {"interpreter", "interpreter", interpreted_stream}};
 const engine *chosen_engine = &engines[0];
+
+bool interpreting() {
+  return chosen_engine == &engines[1];
+}
+
+// A stream read by the compiled engine alone, which takes its bytes in
+// blocks of its own: no buffer, which would only hold a copy of them.
+void no_input_buffer(std::FILE *in) {
+  (void)std::setvbuf(in, nullptr, _IONBF, 0);
+}
 // Whether --verbose asked that each input's language and engine be named.
 bool verbose = false;
 // -r, -j and -d: folders walked, the threads that blank, and the folder that
@@ -375,7 +385,7 @@ bool blank(const char *name) {
   const bool standard_input = std::strcmp(name, "-") == 0;
   std::FILE *const in = standard_input ? stdin : open_input(name);
   if (in == nullptr) return report(program, name, errno) == 0;
-  if (!standard_input) use_large_input_buffer(in);
+  if (!standard_input) interpreting() ? use_large_input_buffer(in) : no_input_buffer(in);
   const language *const read_as = named_language != nullptr ? named_language
                                   : standard_input          ? &languages[0]
                                                             : language_of_input(name, in);
@@ -427,7 +437,7 @@ bool blank_as_trees(const input_list &inputs) {
   }
   if (inputs.count == 0) names.push_back("-");
   const unsigned processors = std::thread::hardware_concurrency();
-  const unsigned engine_flag = chosen_engine == &engines[1] ? CBLANK_INTERPRETER : 0U;
+  const unsigned engine_flag = interpreting() ? CBLANK_INTERPRETER : 0U;
   const tree_options options = {named_language,
                                 view_kinds | engine_flag,
                                 chosen_engine->name,
@@ -455,6 +465,7 @@ int run(int argc, char **argv) {
   const input_list inputs = input_names(argv + optind, argc - optind);
   if (output != nullptr) open_output(output, inputs);
   use_large_buffers();
+  if (!interpreting()) no_input_buffer(stdin);
   bool whole = true;
   if (recursive || output_dir != nullptr) {
     whole = blank_as_trees(inputs);
