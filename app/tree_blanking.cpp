@@ -1,5 +1,6 @@
 #include "tree_blanking.h"
 
+#include "byte_io.h"
 #include "cblank.h"
 #include "diagnostics.h"
 #include "file_names.h"
@@ -381,7 +382,7 @@ public:
   // Its last line ended, and whether the counts are to be said.
   bool end() const {
     if (shown_)
-      (void)std::fwrite("\n", 1, 1, stderr); // a one-byte fputs would be the locking fputc
+      put_byte('\n', stderr); // the unlocked call: fputs or fwrite of one byte becomes fputc
     return shown_;
   }
 

@@ -23,10 +23,10 @@ for program; do
   # an uncaught exception: a call of its own, not of the read loop.
   if [ -n "$locking" ] && [ "$(head -c 2 "$program")" != MZ ]; then
     callers=$("$objdump" -d --no-show-raw-insn -C "$program" |
-      awk '/^[0-9a-f]+ <.*>:$/ { fn = $0 } /(call|bl)[ \t].*<(_IO_)?f?(getc|putc)@plt>/ { print fn }' |
+      awk '/^[0-9a-f]+ <.*>:$/ { fn = $0 } /(callq?|bl)[ \t].*<(_IO_)?f?(getc|putc)@plt>/ { print fn }' |
       grep -v '__gnu_cxx::__verbose_terminate_handler' || true)
     # Where none is found at all, the disassembly found no call: the import stands.
-    found=$("$objdump" -d --no-show-raw-insn "$program" | grep -cE '(call|bl)[[:space:]].*<(_IO_)?f?(getc|putc)@plt>' || true)
+    found=$("$objdump" -d --no-show-raw-insn "$program" | grep -cE '(callq?|bl)[[:space:]].*<(_IO_)?f?(getc|putc)@plt>' || true)
     [ -n "$callers" ] || [ "$found" = 0 ] || locking=
   fi
   [ -z "$locking" ] || { echo "$program takes a locking call: $locking"; exit 1; }
