@@ -220,9 +220,15 @@ bool interpreting() {
 }
 
 // A stream read by the compiled engine alone, which takes its bytes in
-// blocks of its own: no buffer, which would only hold a copy of them.
+// blocks of its own: no buffer, which would only hold a copy of them. (Not
+// on Windows, whose C runtime loses a byte put back on an unbuffered stream
+// when fread reads it.)
 void no_input_buffer(std::FILE *in) {
+#ifdef _WIN32
+  if (in != stdin) use_large_input_buffer(in);
+#else
   (void)std::setvbuf(in, nullptr, _IONBF, 0);
+#endif
 }
 // Whether --verbose asked that each input's language and engine be named.
 bool verbose = false;
