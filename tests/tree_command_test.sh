@@ -26,7 +26,8 @@ awk '/^## Blanking a whole source tree/ { on = 1 } on && /^```sh/ { take = 1; ne
      take && /^```/ { exit } take' "$readme" > command.sh
 if sh command.sh 2> errors; then echo "a file that met a NUL byte did not fail the run"; exit 1; fi
 expected='cblank99: src/deep/cut.c: a NUL byte at offset 6; the rest was not read'
-[ "$(cat errors)" = "$expected" ] || { echo "errors: $(cat errors)"; exit 1; }
+# On Windows the names below a folder are joined by "\".
+[ "$(tr '\\' / < errors)" = "$expected" ] || { echo "errors: $(cat errors)"; exit 1; }
 
 find src -type f ! -name cut.c ! -name '*.txt' > inputs
 count=0
