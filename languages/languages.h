@@ -11,7 +11,7 @@
 // The views of each language, made from its one table (one file a language
 // in this folder).
 extern const language_views c_views, go_views, css_views, json5_views, protobuf_views, python_views,
-    javascript_views;
+    javascript_views, java_views, csharp_views, kotlin_views, rust_views;
 
 struct language {
   const char *name;
@@ -54,8 +54,35 @@ inline constexpr language languages[] = {
      javascript_views.data(), javascript_limits},
     {"typescript", "TypeScript", "ts tsx mts cts", ".ts .mts .cts .tsx", nullptr, 104,
      javascript_views.data(), javascript_limits},
+    {"java", "Java", "", ".java", nullptr, 15, java_views.data(),
+     "A Unicode escape (`\\u0022`) is read as the characters that spell it, not as the one it "
+     "stands for."},
+    {"csharp", "C#", "cs c# c-sharp", ".cs .csx", nullptr, 42, csharp_views.data(),
+     "A raw string of five quotes or more ends at its first four; a hole of an interpolated "
+     "string ends at its first `}`, and an interpolated raw string's holes are its text; in a "
+     "raw string of four quotes the quotes are written as code and as its contents alike."},
+    {"kotlin", "Kotlin", "kt kts", ".kt .kts", "kotlin", 37, kotlin_views.data(),
+     "Block comments nest to a depth of 3, and a `${...}` is its string's text, its braces "
+     "counted to a depth of 2; the quotes past three that end a raw string are written as "
+     "code."},
+    {"rust", "Rust", "rs", ".rs", nullptr, 57, rust_views.data(),
+     "Block comments nest to a depth of 3 and raw strings take up to 6 `#`; inside a raw "
+     "string with `#`, its quotes and `#` are written as code and as its contents alike; the "
+     "byte after a `'` is written as code and as a character alike, and a character beyond "
+     "ASCII (`'é'`) is read as a lifetime."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
+
+// The states that languages[] gives the language `name`, or 0: each
+// language's file checks that they are its table's, when it is compiled.
+constexpr int listed_states(const char *name) {
+  for (const language &l : languages) {
+    int i = 0;
+    while (l.name[i] != '\0' && l.name[i] == name[i]) ++i;
+    if (l.name[i] == name[i]) return l.states;
+  }
+  return 0;
+}
 
 // The rows of the largest table: the states a next state may name.
 inline constexpr int largest_table_rows = [] {

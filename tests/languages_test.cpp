@@ -5,6 +5,7 @@
 #include "blank_properties.h"
 #include "blanked.h"
 #include "blanker.h"
+#include "brace_language_models.h"
 #include "cblank.h"
 #include "languages.h"
 #include "random_inputs.h"
@@ -115,6 +116,12 @@ const std::vector<language_case> &language_cases() {
            "throw",  "case",    "do",         "else", "yield", "await", "retur",  "instance",
            "insta",  "returns", "ofx",        "${",   "}",     " / ",   "1.5",    "0x1F"}),
       scanned_case_of<python_kinds>("python", "#'''\"\"\"\\\r\n"),
+      scanned_case_of<java_kinds>("java", "\"\"\"'\\\r\n/*"),
+      scanned_case_of<csharp_kinds>("csharp", "#@$\"\"\"\"'\\\r\n\t /*{}",
+                                    {"@\"", "$\"", "$@\"", "@$\"", "\"\"\"", "\n#"}),
+      scanned_case_of<kotlin_kinds>("kotlin", "#\"\"\"'\\\r\n/*${}", {"${", "\"\"\"", "/*"}),
+      scanned_case_of<rust_kinds>("rust", "rbc#\"'\\\r\n/*", {"r#\"", "r##\"", "\"#", "\"##", "br\"",
+                                                        "'a'", "'\\''", "/*", "*/"}),
   };
   return cases;
 }

@@ -1,0 +1,398 @@
+// Models of Java, C#, Kotlin and Rust, written as scanners over the text
+// from each language's lexical rules, and not from the rows: each gives every
+// byte its kind of text, for classified_view (scanner_models.h). A byte that
+// a language's table writes as code and as a literal's contents alike, where
+// the rows cannot tell which it is until later, has both kinds here too, and
+// each such place is a documented limit. Nothing here may use the
+// interpreter or read the rows.
+#pragma once
+
+#include "blanked.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace brace_models {
+
+inline constexpr unsigned either = kind_code | kind_strings;
+
+// The text of a template's hole: the string's, in which a backslash is no
+// escape that a view keeping code keeps, since the hole is all blanked there.
+inline constexpr unsigned hole_text = kind_strings | 0x100;
+
+inline void mark_hole(std::vector<unsigned> &kinds, std::size_t from, std::size_t to) {
+  std::fill(kinds.begin() + static_cast<std::ptrdiff_t>(from),
+            kinds.begin() + static_cast<std::ptrdiff_t>(to), hole_text);
+}
+
+inline bool is_line_end(char c) {
+  return c == '\n' || c == '\r';
+}
+
+// A line comment from `i`, to a line feed or CR.
+inline void line_comment(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i) {
+  for (; i < text.size() && !is_line_end(text[i]); ++i) kinds[i] = kind_comments;
+}
+
+// A block comment from its "/*" at `i`, to its "*/": where `deepest` is more
+// than 1, a "/*" inside one opens one more, counted to that depth.
+inline void block_comment(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i,
+                          int deepest) {
+  const std::size_t n = text.size();
+  kinds[i] = kinds[i + 1] = kind_comments;
+  i += 2;
+  for (int depth = 1; i < n;) {
+    if (text[i] == '*' && i + 1 < n && text[i + 1] == '/') {
+      kinds[i] = kinds[i + 1] = kind_comments;
+      i += 2;
+      if (--depth == 0) return;
+    } else if (deepest > 1 && text[i] == '/' && i + 1 < n && text[i + 1] == '*') {
+      kinds[i] = kinds[i + 1] = kind_comments;
+      i += 2;
+      depth = std::min(depth + 1, deepest);
+    } else {
+      kinds[i++] = kind_comments;
+    }
+  }
+}
+
+// A quoted literal's contents from `i`, just past its opening quote, to the
+// quote `q`: a backslash protects the byte after it, and a line feed or CR
+// ends the literal unless `lines` (then even right after a backslash).
+inline void quoted(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i, char q,
+                   bool lines) {
+  const std::size_t n = text.size();
+  while (i < n) {
+    const char c = text[i];
+    if (c == q) {
+      ++i;
+      return;
+    }
+    if (!lines && is_line_end(c)) return; // the line end is code
+    kinds[i++] = kind_strings;
+    if (c == '\\' && i < n && (lines || !is_line_end(text[i]))) kinds[i++] = kind_strings;
+  }
+}
+
+} // namespace brace_models
+
+// Java: "//" to a line feed or CR, "/* */" that do not nest, strings and
+// character literals that a line end closes, and text blocks from '"""' to
+// the first '"""' that no backslash protects.
+inline std::vector<unsigned> java_kinds(std::string_view text) {
+  using namespace brace_models;
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    const std::string_view rest = text.substr(i);
+    if (rest.starts_with("//")) {
+      line_comment(text, kinds, i);
+    } else if (rest.starts_with("/*")) {
+      block_comment(text, kinds, i, 1);
+    } else if (rest.starts_with("\"\"\"")) {
+      for (i += 3; i < n && !text.substr(i).starts_with("\"\"\"");) {
+        kinds[i++] = kind_strings;
+        if (text[i - 1] == '\\' && i < n) kinds[i++] = kind_strings;
+      }
+      i = std::min(n, i + 3);
+    } else if (rest[0] == '"' || rest[0] == '\'') {
+      ++i;
+      quoted(text, kinds, i, rest[0], false);
+    } else {
+      ++i;
+    }
+  }
+  return kinds;
+}
+
+// Kotlin's "${...}" from `i`, just past its "{", to its "}": the string's
+// text, its braces counted to a depth of 2, and a string inside it followed
+// to its closing quote.
+inline void kotlin_template(std::string_view text, std::vector<unsigned> &kinds,
+                            std::size_t &i) {
+  const std::size_t n = text.size();
+  const std::size_t start = i;
+  for (int depth = 0; i < n;) {
+    const char c = text[i];
+    kinds[i++] = kind_strings;
+    if (c == '}' && depth-- == 0) break;
+    if (c == '{') depth = 1;
+    if (c != '"') continue;
+    brace_models::quoted(text, kinds, i, '"', true);
+    if (i > 0 && text[i - 1] == '"') kinds[i - 1] = kind_strings; // its closing quote
+  }
+  brace_models::mark_hole(kinds, start, i);
+}
+
+// Kotlin: a "#" at the first byte opens a line comment, the "#!" line of a
+// script; "//" to a line feed or CR; "/* */" that nest, counted to a depth
+// of 3; strings that a line end closes, with escapes; raw strings from
+// '"""' to a run of three quotes or more, all of that run code; in either,
+// "${" opens a template; character literals as Java's.
+inline std::vector<unsigned> kotlin_kinds(std::string_view text) {
+  using namespace brace_models;
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  auto at = [&](std::size_t i) { return i < n ? text[i] : '\0'; };
+  std::size_t i = 0;
+  if (n > 0 && text[0] == '#') line_comment(text, kinds, i);
+  while (i < n) {
+    const std::string_view rest = text.substr(i);
+    if (rest.starts_with("//")) {
+      line_comment(text, kinds, i);
+    } else if (rest.starts_with("/*")) {
+      block_comment(text, kinds, i, 3);
+    } else if (rest.starts_with("\"\"\"")) {
+      for (i += 3; i < n;) {
+        if (text[i] == '"') {
+          std::size_t run = 0;
+          while (at(i + run) == '"') ++run;
+          if (run >= 3) {
+            i += run;
+            break;
+          }
+          for (; run > 0; --run) kinds[i++] = kind_strings;
+          continue;
+        }
+        kinds[i++] = kind_strings;
+        if (text[i - 1] == '$' && at(i) == '{') {
+          kinds[i++] = kind_strings;
+          kotlin_template(text, kinds, i);
+        }
+      }
+    } else if (rest[0] == '"') {
+      for (++i; i < n && text[i] != '"' && !is_line_end(text[i]);) {
+        const char c = text[i];
+        kinds[i++] = kind_strings;
+        if (c == '\\' && i < n && !is_line_end(text[i])) {
+          kinds[i++] = kind_strings;
+        } else if (c == '$' && at(i) == '{') {
+          kinds[i++] = kind_strings;
+          kotlin_template(text, kinds, i);
+        }
+      }
+      if (i < n && text[i] == '"') ++i;
+    } else if (rest[0] == '\'') {
+      ++i;
+      quoted(text, kinds, i, '\'', false);
+    } else {
+      ++i;
+    }
+  }
+  return kinds;
+}
+
+// Whether a literal's prefix may begin after the byte `c`: a space, a line
+// end or ASCII punctuation ends a name, and any other byte goes on with one
+// (a letter, a digit, "_", a byte beyond ASCII; here a byte below 0x20,
+// "`" and DEL too, which no Rust program holds there).
+inline bool rust_name_ends(char c) {
+  return std::string_view(" \t\n\r()[]{},;:=!<>|&+-*%^~.#?@$/\"'").find(c) !=
+         std::string_view::npos;
+}
+
+// Rust: "//" to a line feed or CR; "/* */" that nest, counted to a depth of
+// 3; strings, byte and C strings that run across lines, a backslash
+// protecting the byte after it; raw strings r"...", r#"..."# up to six "#",
+// br and cr, opened only where a name may begin, in which a '"' and the "#"
+// that follow it are written as code and contents alike; and after a "'",
+// a character literal or a lifetime: an escape opens a literal to its "'"
+// or a line feed, and else the byte after the "'" is either, and a "'"
+// right after it closes a literal.
+inline std::vector<unsigned> rust_kinds(std::string_view text) {
+  using namespace brace_models;
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  auto at = [&](std::size_t i) { return i < n ? text[i] : '\0'; };
+  bool may_prefix = true; // no byte of a name just before
+  for (std::size_t i = 0; i < n;) {
+    const char c = text[i];
+    const std::string_view rest = text.substr(i);
+    if (rest.starts_with("//")) {
+      line_comment(text, kinds, i);
+      may_prefix = true;
+      continue;
+    }
+    if (rest.starts_with("/*")) {
+      block_comment(text, kinds, i, 3);
+      may_prefix = true;
+      continue;
+    }
+    // A raw string: "r", "br" or "cr", up to six "#", and a '"'.
+    std::size_t p = i;
+    if ((c == 'b' || c == 'c') && at(i + 1) == 'r') p += 2;
+    else if (c == 'r') p += 1;
+    std::size_t hashes = 0;
+    while (p > i && at(p + hashes) == '#') ++hashes;
+    if (may_prefix && p > i && hashes <= 6 && at(p + hashes) == '"') {
+      i = p + hashes + 1;
+      while (i < n) {
+        if (text[i] != '"') {
+          kinds[i++] = kind_strings;
+          continue;
+        }
+        kinds[i++] = hashes > 0 ? either : kind_code;
+        std::size_t closing = 0;
+        while (closing < hashes && at(i) == '#') kinds[i++] = either, ++closing;
+        if (closing == hashes) break;
+      }
+      may_prefix = true;
+      continue;
+    }
+    if (may_prefix && p > i && hashes > 0) { // a raw name, r#match: its "#" are of the name
+      i = p + std::min<std::size_t>(hashes, 6);
+      may_prefix = false;
+      continue;
+    }
+    if (c == '"') {
+      ++i;
+      quoted(text, kinds, i, '"', true);
+      may_prefix = true;
+      continue;
+    }
+    if (c == '\'') {
+      ++i;
+      if (at(i) == '\\') { // the escape protects one byte, then to the "'"
+        kinds[i++] = kind_strings;
+        if (i < n) kinds[i++] = kind_strings;
+        while (i < n && text[i] != '\'' && text[i] != '\n') kinds[i++] = kind_strings;
+        if (at(i) == '\'') ++i;
+        may_prefix = true;
+      } else if (i < n) {
+        const char after = text[i];
+        kinds[i++] = either;
+        may_prefix = rust_name_ends(after);
+        if (at(i) == '\'') {
+          ++i;
+          may_prefix = true;
+        }
+      }
+      continue;
+    }
+    may_prefix = rust_name_ends(c);
+    ++i;
+  }
+  return kinds;
+}
+
+// C#'s string of holes from `i`, just past its opening: an interpolated
+// string, verbatim or not. "{{" is a brace; "{" opens a hole, the string's
+// text, to its first "}", a string inside it followed to its end.
+inline void csharp_hole(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i) {
+  const std::size_t n = text.size();
+  kinds[i++] = kind_strings; // its "{"
+  if (i < n && text[i] == '{') {
+    kinds[i++] = kind_strings;
+    return;
+  }
+  const std::size_t start = i;
+  while (i < n) {
+    const char c = text[i];
+    kinds[i++] = kind_strings;
+    if (c == '}') break;
+    if (c == '"') {
+      brace_models::quoted(text, kinds, i, '"', true);
+      if (text[i - 1] == '"') kinds[i - 1] = kind_strings;
+    }
+  }
+  brace_models::mark_hole(kinds, start, i);
+}
+
+// C#: "//" to a line feed or CR; "/* */" that do not nest; a "#" first on
+// its line but for spaces and tabs opens a directive line, code in which
+// "//" opens a comment and a quote opens nothing; strings and character
+// literals that a line end closes; raw strings of three quotes, to the first
+// three, and of four or more, taken as four, whose quotes are either;
+// verbatim strings @"..." in which '""' is a quote; interpolated strings
+// $"...", $@"..." and @$"..." with holes; a "$" run before '"""' opens a
+// raw string, its holes its text.
+inline std::vector<unsigned> csharp_kinds(std::string_view text) {
+  using namespace brace_models;
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  auto at = [&](std::size_t i) { return i < n ? text[i] : '\0'; };
+  // A verbatim string's contents from `i`, past its '"', with holes or not.
+  auto verbatim = [&](std::size_t &i, bool holes) {
+    while (i < n) {
+      if (text[i] == '"' && at(i + 1) == '"') {
+        kinds[i] = kinds[i + 1] = kind_strings;
+        i += 2;
+      } else if (text[i] == '"') {
+        ++i;
+        return;
+      } else if (holes && text[i] == '{') {
+        csharp_hole(text, kinds, i);
+      } else {
+        kinds[i++] = kind_strings;
+      }
+    }
+  };
+  // A string from its first '"' at `i`: raw, empty or of one quote.
+  auto string = [&](std::size_t &i, bool holes) {
+    const std::string_view rest = text.substr(i);
+    if (rest.starts_with("\"\"\"\"")) {
+      i += 4;
+      for (int quotes = 0; i < n && quotes < 4;) {
+        quotes = text[i] == '"' ? quotes + 1 : 0;
+        kinds[i++] = quotes > 0 ? either : kind_strings;
+      }
+    } else if (rest.starts_with("\"\"\"")) {
+      for (i += 3; i < n && !text.substr(i).starts_with("\"\"\"");) kinds[i++] = kind_strings;
+      i = std::min(n, i + 3);
+    } else if (rest.starts_with("\"\"")) {
+      i += 2;
+    } else {
+      for (++i; i < n && text[i] != '"' && !is_line_end(text[i]);) {
+        if (holes && text[i] == '{') {
+          csharp_hole(text, kinds, i);
+          continue;
+        }
+        kinds[i++] = kind_strings;
+        if (text[i - 1] == '\\' && i < n && !is_line_end(text[i])) kinds[i++] = kind_strings;
+      }
+      if (at(i) == '"') ++i;
+    }
+  };
+  bool line_start = true; // nothing but spaces and tabs since a line feed
+  for (std::size_t i = 0; i < n;) {
+    const char c = text[i];
+    const std::string_view rest = text.substr(i);
+    if (c == ' ' || c == '\t' || c == '\n') {
+      line_start = c == '\n' || line_start;
+      ++i;
+      continue;
+    }
+    const bool directive = line_start && c == '#';
+    line_start = false;
+    if (directive) {
+      while (i < n && text[i] != '\n' && !text.substr(i).starts_with("//")) ++i;
+    } else if (rest.starts_with("//")) {
+      line_comment(text, kinds, i);
+    } else if (rest.starts_with("/*")) {
+      block_comment(text, kinds, i, 1);
+    } else if (c == '"') {
+      string(i, false);
+    } else if (c == '\'') {
+      ++i;
+      quoted(text, kinds, i, '\'', false);
+    } else if (rest.starts_with("@\"")) {
+      i += 2;
+      verbatim(i, false);
+    } else if (rest.starts_with("@$\"")) {
+      i += 3;
+      verbatim(i, true);
+    } else if (c == '$') {
+      while (at(i) == '$') ++i;
+      if (text.substr(i).starts_with("@\"")) {
+        i += 2;
+        verbatim(i, true);
+      } else if (at(i) == '"') {
+        string(i, true);
+      }
+    } else {
+      ++i;
+    }
+  }
+  return kinds;
+}
