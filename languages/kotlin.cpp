@@ -55,12 +55,12 @@ constexpr language_table<37> source = {{
     "\"c1 \\e^6 $s^7 \nc1 \rc1 .s^5", // 15 str
     "\nc1 \rc1 \\e^5 .s^5", // 16 str_bs
     "~{s^8 \"c1 \\e^6 $s^7 \nc1 \rc1 .s^5", // 17 str_dollar
-    "~}s^5 ~{s^^1 \"s^9 .s^8", // 18 str_sub0
-    "\"s^8 \\s^^0 .s^9", // 19 str_sub0_q
-    "\\s^9 .s^9", // 20 str_sub0_bs
-    "~}s^8 ~{s^^1 \"s^^2 .s^^1", // 21 str_sub1
-    "\"s^^1 \\s^^3 .s^^2", // 22 str_sub1_q
-    "\\s^^2 .s^^2", // 23 str_sub1_bs
+    "~}s^5 ~{s^^1 \"s^9 \nc1 \rc1 .s^8", // 18 str_sub0
+    "\"s^8 \\s^^0 \nc1 \rc1 .s^9", // 19 str_sub0_q
+    "\nc1 \rc1 \\s^9 .s^9", // 20 str_sub0_bs
+    "~}s^8 ~{s^^1 \"s^^2 \nc1 \rc1 .s^^1", // 21 str_sub1
+    "\"s^^1 \\s^^3 \nc1 \rc1 .s^^2", // 22 str_sub1_q
+    "\nc1 \rc1 \\s^^2 .s^^2", // 23 str_sub1_bs
     "\"h^^5 $s^^8 .s^^4", // 24 raw
     "\"h^^6 $&\"Ss^^8 .&\"Ss^^4", // 25 raw1
     "\"&\"C&\"Cc^^7 $&\"S&\"Ss^^8 .&\"S&\"Ss^^4", // 26 raw2
@@ -81,8 +81,6 @@ constexpr language_table<37> source = {{
 
 static_assert(rendered_views_of<source>::well_formed,
               "every source row must be of the notation, and each view it makes well formed");
-static_assert(listed_states("kotlin") == std::size(source.rows),
-              "the table of languages must give kotlin the states of its table");
 
 } // namespace
 

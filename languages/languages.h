@@ -57,7 +57,7 @@ inline constexpr language languages[] = {
     {"java", "Java", "", ".java", nullptr, 15, java_views.data(),
      "A Unicode escape (`\\u0022`) is read as the characters that spell it, not as the one it "
      "stands for."},
-    {"csharp", "C#", "cs c# c-sharp", ".cs .csx", nullptr, 42, csharp_views.data(),
+    {"csharp", "C#", "cs c# c-sharp", ".cs .csx", nullptr, 45, csharp_views.data(),
      "A raw string of five quotes or more ends at its first four; a hole of an interpolated "
      "string ends at its first `}`, and an interpolated raw string's holes are its text; in a "
      "raw string of four quotes the quotes are written as code and as its contents alike."},

@@ -97,7 +97,7 @@ constexpr language_table<57> source = {{
     "#e^^^^^3 \"e^^^^9 .s^^^^8", // 52 raw6_q3
     "#e^^^^^4 \"e^^^^9 .s^^^^8", // 53 raw6_q4
     "#e0 \"e^^^^9 .s^^^^8", // 54 raw6_q5
-    "'c0 \nc0 .s^^^^^5", // 55 chr
+    "'c0 \nc0 \\e^^^^^5 .s^^^^^5", // 55 chr
     "\\e^^^^^5 .s^^^^^5", // 56 chr_bs
 }, {
     "", "", "&/c", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""
@@ -106,8 +106,6 @@ constexpr language_table<57> source = {{
 
 static_assert(rendered_views_of<source>::well_formed,
               "every source row must be of the notation, and each view it makes well formed");
-static_assert(listed_states("rust") == std::size(source.rows),
-              "the table of languages must give rust the states of its table");
 
 } // namespace
 

@@ -17,13 +17,15 @@ namespace brace_models {
 
 inline constexpr unsigned either = kind_code | kind_strings;
 
-// The text of a template's hole: the string's, in which a backslash is no
-// escape that a view keeping code keeps, since the hole is all blanked there.
-inline constexpr unsigned hole_text = kind_strings | 0x100;
+// A literal's text in which a backslash escapes nothing, a raw string's, or
+// whose backslashes no view that keeps code keeps, a template hole's, which
+// such a view blanks whole: the string's, but a backslash in it is blanked
+// wherever strings are.
+inline constexpr unsigned unescaped_text = kind_strings | 0x100;
 
 inline void mark_hole(std::vector<unsigned> &kinds, std::size_t from, std::size_t to) {
   std::fill(kinds.begin() + static_cast<std::ptrdiff_t>(from),
-            kinds.begin() + static_cast<std::ptrdiff_t>(to), hole_text);
+            kinds.begin() + static_cast<std::ptrdiff_t>(to), unescaped_text);
 }
 
 inline bool is_line_end(char c) {
@@ -108,18 +110,20 @@ inline std::vector<unsigned> java_kinds(std::string_view text) {
 
 // Kotlin's "${...}" from `i`, just past its "{", to its "}": the string's
 // text, its braces counted to a depth of 2, and a string inside it followed
-// to its closing quote.
-inline void kotlin_template(std::string_view text, std::vector<unsigned> &kinds,
-                            std::size_t &i) {
+// to its closing quote. In a string of one quote, a line end ends them all
+// (unless `lines`), as it ends that string once the view that keeps code
+// has blanked them.
+inline void kotlin_template(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i,
+                            bool lines) {
   const std::size_t n = text.size();
   const std::size_t start = i;
-  for (int depth = 0; i < n;) {
+  for (int depth = 0; i < n && (lines || !brace_models::is_line_end(text[i]));) {
     const char c = text[i];
     kinds[i++] = kind_strings;
     if (c == '}' && depth-- == 0) break;
     if (c == '{') depth = 1;
     if (c != '"') continue;
-    brace_models::quoted(text, kinds, i, '"', true);
+    brace_models::quoted(text, kinds, i, '"', lines);
     if (i > 0 && text[i - 1] == '"') kinds[i - 1] = kind_strings; // its closing quote
   }
   brace_models::mark_hole(kinds, start, i);
@@ -152,13 +156,13 @@ inline std::vector<unsigned> kotlin_kinds(std::string_view text) {
             i += run;
             break;
           }
-          for (; run > 0; --run) kinds[i++] = kind_strings;
+          for (; run > 0; --run) kinds[i++] = unescaped_text;
           continue;
         }
-        kinds[i++] = kind_strings;
+        kinds[i++] = unescaped_text;
         if (text[i - 1] == '$' && at(i) == '{') {
           kinds[i++] = kind_strings;
-          kotlin_template(text, kinds, i);
+          kotlin_template(text, kinds, i, true);
         }
       }
     } else if (rest[0] == '"') {
@@ -169,7 +173,7 @@ inline std::vector<unsigned> kotlin_kinds(std::string_view text) {
           kinds[i++] = kind_strings;
         } else if (c == '$' && at(i) == '{') {
           kinds[i++] = kind_strings;
-          kotlin_template(text, kinds, i);
+          kotlin_template(text, kinds, i, false);
         }
       }
       if (i < n && text[i] == '"') ++i;
@@ -229,7 +233,7 @@ inline std::vector<unsigned> rust_kinds(std::string_view text) {
       i = p + hashes + 1;
       while (i < n) {
         if (text[i] != '"') {
-          kinds[i++] = kind_strings;
+          kinds[i++] = unescaped_text;
           continue;
         }
         kinds[i++] = hashes > 0 ? either : kind_code;
@@ -276,10 +280,13 @@ inline std::vector<unsigned> rust_kinds(std::string_view text) {
   return kinds;
 }
 
-// C#'s string of holes from `i`, just past its opening: an interpolated
-// string, verbatim or not. "{{" is a brace; "{" opens a hole, the string's
-// text, to its first "}", a string inside it followed to its end.
-inline void csharp_hole(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i) {
+// C#'s hole of an interpolated string, verbatim or not, from its "{" at
+// `i`: "{{" is a brace; "{" opens a hole, the string's text, to its first
+// "}", a string inside it followed to its end. In a string that is not
+// verbatim, a line end ends them all (unless `lines`), as it ends that
+// string once the view that keeps code has blanked them.
+inline void csharp_hole(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i,
+                        bool lines) {
   const std::size_t n = text.size();
   kinds[i++] = kind_strings; // its "{"
   if (i < n && text[i] == '{') {
@@ -287,20 +294,21 @@ inline void csharp_hole(std::string_view text, std::vector<unsigned> &kinds, std
     return;
   }
   const std::size_t start = i;
-  while (i < n) {
+  while (i < n && (lines || !brace_models::is_line_end(text[i]))) {
     const char c = text[i];
     kinds[i++] = kind_strings;
     if (c == '}') break;
     if (c == '"') {
-      brace_models::quoted(text, kinds, i, '"', true);
+      brace_models::quoted(text, kinds, i, '"', lines);
       if (text[i - 1] == '"') kinds[i - 1] = kind_strings;
     }
   }
   brace_models::mark_hole(kinds, start, i);
 }
 
-// C#: "//" to a line feed or CR; "/* */" that do not nest; a "#" first on
-// its line but for spaces and tabs opens a directive line, code in which
+// C#: "//" to a line feed or CR, either of which ends a line; "/* */" that
+// do not nest; a "#" first on its line but for spaces, bytes below 0x20
+// and block comments opens a directive line, code in which
 // "//" opens a comment and a quote opens nothing; strings and character
 // literals that a line end closes; raw strings of three quotes, to the first
 // three, and of four or more, taken as four, whose quotes are either;
@@ -316,15 +324,15 @@ inline std::vector<unsigned> csharp_kinds(std::string_view text) {
   auto verbatim = [&](std::size_t &i, bool holes) {
     while (i < n) {
       if (text[i] == '"' && at(i + 1) == '"') {
-        kinds[i] = kinds[i + 1] = kind_strings;
+        kinds[i] = kinds[i + 1] = unescaped_text;
         i += 2;
       } else if (text[i] == '"') {
         ++i;
         return;
       } else if (holes && text[i] == '{') {
-        csharp_hole(text, kinds, i);
+        csharp_hole(text, kinds, i, true);
       } else {
-        kinds[i++] = kind_strings;
+        kinds[i++] = unescaped_text;
       }
     }
   };
@@ -335,17 +343,17 @@ inline std::vector<unsigned> csharp_kinds(std::string_view text) {
       i += 4;
       for (int quotes = 0; i < n && quotes < 4;) {
         quotes = text[i] == '"' ? quotes + 1 : 0;
-        kinds[i++] = quotes > 0 ? either : kind_strings;
+        kinds[i++] = quotes > 0 ? either : unescaped_text;
       }
     } else if (rest.starts_with("\"\"\"")) {
-      for (i += 3; i < n && !text.substr(i).starts_with("\"\"\"");) kinds[i++] = kind_strings;
+      for (i += 3; i < n && !text.substr(i).starts_with("\"\"\"");) kinds[i++] = unescaped_text;
       i = std::min(n, i + 3);
     } else if (rest.starts_with("\"\"")) {
       i += 2;
     } else {
       for (++i; i < n && text[i] != '"' && !is_line_end(text[i]);) {
         if (holes && text[i] == '{') {
-          csharp_hole(text, kinds, i);
+          csharp_hole(text, kinds, i, false);
           continue;
         }
         kinds[i++] = kind_strings;
@@ -354,23 +362,29 @@ inline std::vector<unsigned> csharp_kinds(std::string_view text) {
       if (at(i) == '"') ++i;
     }
   };
-  bool line_start = true; // nothing but spaces and tabs since a line feed
+  bool line_start = true; // nothing but blanks and block comments since a line end
   for (std::size_t i = 0; i < n;) {
     const char c = text[i];
     const std::string_view rest = text.substr(i);
-    if (c == ' ' || c == '\t' || c == '\n') {
-      line_start = c == '\n' || line_start;
+    // A blank: a byte below 0x20 too, which blanking copies.
+    if (c == ' ' || (c > 0 && c < 0x20)) {
+      line_start = is_line_end(c) || line_start;
       ++i;
+      continue;
+    }
+    if (rest.starts_with("/*")) { // the line's start goes on past it, or begins in it
+      const std::size_t start = i;
+      block_comment(text, kinds, i, 1);
+      const std::string_view comment = text.substr(start, i - start);
+      line_start = line_start || comment.find_first_of("\r\n") != std::string_view::npos;
       continue;
     }
     const bool directive = line_start && c == '#';
     line_start = false;
     if (directive) {
-      while (i < n && text[i] != '\n' && !text.substr(i).starts_with("//")) ++i;
+      while (i < n && !is_line_end(text[i]) && !text.substr(i).starts_with("//")) ++i;
     } else if (rest.starts_with("//")) {
       line_comment(text, kinds, i);
-    } else if (rest.starts_with("/*")) {
-      block_comment(text, kinds, i, 1);
     } else if (c == '"') {
       string(i, false);
     } else if (c == '\'') {
