@@ -25,10 +25,11 @@ export interface Options {
 
 /**
  * A language's name: C (C99, C++ and JSON with comments), Go, CSS, JSON5,
- * protobuf, Python, JavaScript or TypeScript.
+ * protobuf, Python, JavaScript, TypeScript, Java, C#, Kotlin or Rust.
  */
 export type Language =
-  'c' | 'go' | 'css' | 'json5' | 'protobuf' | 'python' | 'javascript' | 'typescript';
+  'c' | 'go' | 'css' | 'json5' | 'protobuf' | 'python' | 'javascript' | 'typescript' |
+  'java' | 'csharp' | 'kotlin' | 'rust';
 
 /** The names of the languages, "c" first. */
 export const languages: readonly Language[];

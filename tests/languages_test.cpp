@@ -272,6 +272,35 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
       // no string's.
       {"javascript", "x,/'/ // c", "x,/'/     ", "      // c"},
       {"javascript", "f(x?/'/:b) // c", "f(x?/'/:b)     ", "           // c"},
+      // Java: a text block holds "/*", '"' and '""', and ends at the first
+      // '"""'; a character literal holds a quote.
+      {"java", "s = \"\"\"\n  /* \"a\" \"\" */\n  \"\"\"; // c\nc = '\"'; /* d */",
+       "s = \"\"\"\n  /* \"a\" \"\" */\n  \"\"\";     \nc = '\"';        ",
+       "       \n              \n       // c\n         /* d */"},
+      // C#: a verbatim string ends at a lone quote, "" and a backslash held
+      // in it; a raw string holds "//"; a hole's string holds a quote.
+      {"csharp", "p = @\"C:\\d\\\"\"x\"\"\"; // c", "p = @\"C:\\d\\\"\"x\"\"\";     ",
+       "                   // c"},
+      {"csharp", "r = \"\"\"a // \"\" b\"\"\"; /* c */", "r = \"\"\"a // \"\" b\"\"\";        ",
+       "                     /* c */"},
+      {"csharp", "s = $\"{d[\"k\"]} // {{x}}\"; // c", "s = $\"{d[\"k\"]} // {{x}}\";     ",
+       "                          // c"},
+      // A "#" line's quote opens nothing; its "//" opens a comment.
+      {"csharp", "#region Don't\nx = 1; // c\n#endif // e", "#region Don't\nx = 1;     \n#endif     ",
+       "             \n       // c\n       // e"},
+      // Kotlin: comments nest; a raw string ends at the last three quotes
+      // of a run; a template's string holds a quote.
+      {"kotlin", "/* a /* b */ c */x = \"\"\"/* \"\" */\"\"\"\"", "                 x = \"\"\"/* \"\" */\"\"\"\"",
+       "/* a /* b */ c */                   "},
+      {"kotlin", "s = \"${m[\"k\"]} // no\" // c", "s = \"${m[\"k\"]} // no\"     ",
+       "                      // c"},
+      // Rust: comments nest; a raw string of "#" holds '"' and "//"; a
+      // lifetime opens no literal, a character literal holds a quote.
+      {"rust", "/* a /* b */ c */ r##\"x \"# // \"##; // c", "                  r##\"x \"# // \"##;     ",
+       "/* a /* b */ c */                  // c"},
+      {"rust", "fn f<'a>(x: &'a str) { g('\"', b'\\'', \"//\") } // c",
+       "fn f<'a>(x: &'a str) { g('\"', b'\\'', \"//\") }     ",
+       "                                             // c"},
   };
   for (const auto &c : cases) {
     const state_table *const views = language_named(c.language)->views;
@@ -328,6 +357,13 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"m.py", "python"},
       {"m.pyi", "python"},
       {"w.PYW", "python"},
+      {"src/Main.java", "java"},
+      {"B.CS", "csharp"},
+      {"s.csx", "csharp"},
+      {"a.kt", "kotlin"},
+      {"build.gradle.kts", "kotlin"},
+      {"lib.rs", "rust"},
+      {"a.jav", "c"},
       {"a.c", "c"},
       {"a.hpp", "c"},
       {"a.json", "c"},
@@ -419,7 +455,7 @@ TEST(languages, the_library_lists_and_makes_every_language) {
     EXPECT_STREQ(cblank_language_suffixes(names[count]), languages[count].suffixes);
   }
   EXPECT_EQ(count, language_count);
-  EXPECT_EQ(count, 8u);
+  EXPECT_EQ(count, 12u);
   EXPECT_STREQ(names[0], "c");
   errno = 0;
   EXPECT_EQ(cblank_new("cobol", default_kinds), nullptr);
@@ -602,7 +638,7 @@ TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_EQ(run.output, "") << args[0];
     EXPECT_NE(run.errors.find("the languages are c, go, css, json5, protobuf, python, javascript, "
-                              "typescript\n"),
+                              "typescript, java, csharp, kotlin, rust\n"),
               std::string::npos)
         << run.errors;
   }
