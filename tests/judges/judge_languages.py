@@ -25,6 +25,12 @@ javascript TypeScript's parser and scanner (through the helper
           stands between the delimiters of its strings, templates and
           regular expressions strings; each file that differs is counted by
           the documented limit it shows, and only one that shows none fails.
+java      javac's own scanner (through the helper java_spans.java, run by
+          java): every view must keep exactly the bytes of its kinds, what
+          stands between its tokens but blanks being comments and what
+          stands between the delimiters of its string, text block and
+          character literals strings. A file it finds an error in is not
+          judged.
 python    Python's own tokenize: every view must keep exactly the bytes of
           its kinds, its comment tokens being comments and what stands
           between the quotes of its string tokens strings. A file it cannot
@@ -99,7 +105,7 @@ VIEWS = ["code,strings", "comments", "code", "strings", "comments,strings", "cod
 BLANKED = bytes(b if b < 0x20 else 0x20 for b in range(256))
 # The views each judge reads: every view where the scanner gives each byte's
 # kind, the default and comments views where it gives a parse.
-JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "css": VIEWS[:2],
+JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "css": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
 
@@ -386,6 +392,49 @@ def judge_python(cblank99, files, _helper):
     return reports
 
 
+def utf16_offsets(src):
+    """The byte offset in `src`, UTF-8, of each UTF-16 code unit of its
+    text, and of its end; None where it is not UTF-8."""
+    try:
+        text = src.decode("utf-8")
+    except UnicodeDecodeError:
+        return None
+    offsets, at = [], 0
+    for c in text:
+        size = len(c.encode("utf-8"))
+        offsets.extend([at] * (2 if ord(c) > 0xFFFF else 1))
+        at += size
+    offsets.append(at)
+    return offsets
+
+
+def judge_java(cblank99, files, helper):
+    java = ["java", "--add-exports", "jdk.compiler/com.sun.tools.javac.parser=ALL-UNNAMED",
+            "--add-exports", "jdk.compiler/com.sun.tools.javac.util=ALL-UNNAMED", helper]
+    records = {}
+    for start in range(0, len(files), 500):
+        run = subprocess.run(java + files[start : start + 500], capture_output=True, check=True)
+        for line in run.stdout.decode().splitlines():
+            record = json.loads(line)
+            records[record["file"]] = record
+    reports = []
+    for f, views in zip(files, all_views(cblank99, "java", files)):
+        src = open(f, "rb").read()
+        record, offsets = records[f], utf16_offsets(src)
+        if record["errors"] or offsets is None:
+            reports.append(f"{f}: {'not UTF-8' if offsets is None else 'javac finds an error'}, not judged")
+            continue
+        if any(view is None for view in views.values()):
+            reports.append(f"{f}: cblank99 failed on it")
+            continue
+        spans = [[(offsets[a], offsets[b]) for a, b in record[k]] for k in ("comments", "strings")]
+        first = first_view_difference(views, every_view_expected(src, *spans, backslashes=True))
+        if first is not None:
+            name, at = first
+            reports.append(f"{f}: {name} view, byte {at}: {src[max(0, at - 30) : at + 30]!r}")
+    return reports
+
+
 KEYWORDS = {b"return", b"typeof", b"case", b"in", b"of", b"void", b"yield", b"await", b"delete",
             b"throw", b"new", b"else", b"do", b"instanceof", b"export", b"default"}
 
@@ -480,7 +529,7 @@ def main():
         files = sys.stdin.read().splitlines()
     files = sorted(files)
     judge = {"go": judge_go, "css": judge_css, "json5": judge_json5, "protobuf": judge_protobuf,
-             "python": judge_python, "javascript": judge_javascript}[language]
+             "python": judge_python, "javascript": judge_javascript, "java": judge_java}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]
