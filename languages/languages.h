@@ -67,9 +67,8 @@ inline constexpr language languages[] = {
      "code."},
     {"rust", "Rust", "rs", ".rs", nullptr, 57, rust_views.data(),
      "Block comments nest to a depth of 3 and raw strings take up to 6 `#`; inside a raw "
-     "string with `#`, its quotes and `#` are written as code and as its contents alike; the "
-     "byte after a `'` is written as code and as a character alike, and a character beyond "
-     "ASCII (`'é'`) is read as a lifetime."},
+     "string with `#`, its quotes and `#` are written as code and as its contents alike, and so "
+     "is what follows a `'` up to the next punctuator, a lifetime's name or a character."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 

@@ -19,19 +19,23 @@
 //   raw0        a raw string r"..."
 //   rawN        a raw string of N "#"; _qJ just after a '"' and J "#"
 //   tick        just after a "'": a character literal or a lifetime
-//   tick_x      one byte after that "'"
+//   tick_x      after that "'" and a byte that goes on with a name, and as
+//               far as the name goes
+//   tick_sep    after that "'" and a byte that does not
 //   chr         a character literal of more bytes; _bs just after a backslash
 //
 // Block comments nest, counted to a depth of 3: a "/*" deeper than that is
 // no deeper, so the "*/" that closes it closes one of those outside it. A
-// line feed or CR ends a line comment; strings run on across lines, and a
-// backslash protects the byte after it. A raw string has no escapes: one of
+// line feed ends a line comment, a CR alone being its own; strings run on
+// across lines, and a backslash protects the byte after it. A raw string has no escapes: one of
 // N "#" (up to 6) ends at a '"' and N "#", and in it each '"' and "#" is
 // written as code and as its contents alike, since a '"' shows whether it
 // closes the string only some bytes on. A "'" opens a character literal or
-// names a lifetime or a label, told apart only after the byte that follows
-// it: that byte is written as code and as a character alike, and a "'"
-// after it closes the literal. A name ends at a space, a byte below 0x20 or
+// names a lifetime or a label, told apart only after the bytes that follow
+// it: the byte after it, and the rest of a name that it begins, are written
+// as code and as a character alike, and a "'" after them closes the
+// literal; so a character beyond ASCII ('é'), whose bytes step as a name's
+// do, is one too. A name ends at a space, a byte below 0x20 or
 // a punctuator, after which a prefix may begin one; a backslash in a literal
 // stays wherever code does.
 #include "language_source.h"
@@ -46,9 +50,9 @@ constexpr language_table<57> source = {{
     "/2 \"c^6 'c5 ~ c0 \tc0 \nc0 \rc0 (c0 )c0 [c0 ]c0 ~{c0 ~}c0 ,c0 ;c0 :c0 =c0 !c0 <c0 >c0 ~|c0 &c0 +c0 -c0 *c0 %c0 ^c0 ~~c0 ~.c0 #c0 ?c0 @c0 $c0 .c1", // 1 name
     "*&/mm7/&/mm6\"&/cc^6'&/cc5r&/cc^^0b&/cc^8c&/cc^9~ &/cc0\t&/cc0\n&/cc0\r&/cc0(&/cc0)&/cc0[&/cc0]&/cc0~{&/cc0~}&/cc0,&/cc0;&/cc0:&/cc0=&/cc0!&/cc0<&/cc0>&/cc0~|&/cc0&&/cc0+&/cc0-&/cc0%&/cc0^&/cc0~~&/cc0~.&/cc0#&/cc0?&/cc0@&/cc0$&/cc0.&/cc1", // 2 slash
     "'c0 /2 \"c^6 rc^^0 bc^8 cc^9 ~ c0 \tc0 \nc0 \rc0 (c0 )c0 [c0 ]c0 ~{c0 ~}c0 ,c0 ;c0 :c0 =c0 !c0 <c0 >c0 ~|c0 &c0 +c0 -c0 *c0 %c0 ^c0 ~~c0 ~.c0 #c0 ?c0 @c0 $c0 .c1", // 3 tick_sep
-    "'c0 /2 \"c^6 ~ c0 \tc0 \nc0 \rc0 (c0 )c0 [c0 ]c0 ~{c0 ~}c0 ,c0 ;c0 :c0 =c0 !c0 <c0 >c0 ~|c0 &c0 +c0 -c0 *c0 %c0 ^c0 ~~c0 ~.c0 #c0 ?c0 @c0 $c0 .c1", // 4 tick_x
+    "'c0 /2 \"c^6 ~ c0 \tc0 \nc0 \rc0 (c0 )c0 [c0 ]c0 ~{c0 ~}c0 ,c0 ;c0 :c0 =c0 !c0 <c0 >c0 ~|c0 &c0 +c0 -c0 *c0 %c0 ^c0 ~~c0 ~.c0 #c0 ?c0 @c0 $c0 .e4", // 4 tick_x
     "\\e^^^^^6 /e3 \"e3 'e3 ~ e3 \te3 \ne3 \re3 (e3 )e3 [e3 ]e3 ~{e3 ~}e3 ,e3 ;e3 :e3 =e3 !e3 <e3 >e3 ~|e3 &e3 +e3 -e3 *e3 %e3 ^e3 ~~e3 ~.e3 #e3 ?e3 @e3 $e3 .e4", // 5 tick
-    "\nc0 \rc0 .m6", // 6 line
+    "\nc0 .m6", // 6 line
     "*m8 /m9 .m7", // 7 block1
     "/m0 *m8 .m7", // 8 block1_star
     "*m^0 /m9 .m7", // 9 block1_slash

@@ -32,9 +32,12 @@ inline bool is_line_end(char c) {
   return c == '\n' || c == '\r';
 }
 
-// A line comment from `i`, to a line feed or CR.
-inline void line_comment(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i) {
-  for (; i < text.size() && !is_line_end(text[i]); ++i) kinds[i] = kind_comments;
+// A line comment from `i`, to a line feed or CR, or a line feed alone where
+// `lf_only`.
+inline void line_comment(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i,
+                         bool lf_only = false) {
+  for (; i < text.size() && text[i] != '\n' && (lf_only || text[i] != '\r'); ++i)
+    kinds[i] = kind_comments;
 }
 
 // A block comment from its "/*" at `i`, to its "*/": where `deepest` is more
@@ -196,14 +199,14 @@ inline bool rust_name_ends(char c) {
          std::string_view::npos;
 }
 
-// Rust: "//" to a line feed or CR; "/* */" that nest, counted to a depth of
-// 3; strings, byte and C strings that run across lines, a backslash
-// protecting the byte after it; raw strings r"...", r#"..."# up to six "#",
-// br and cr, opened only where a name may begin, in which a '"' and the "#"
-// that follow it are written as code and contents alike; and after a "'",
-// a character literal or a lifetime: an escape opens a literal to its "'"
-// or a line feed, and else the byte after the "'" is either, and a "'"
-// right after it closes a literal.
+// Rust: "//" to a line feed, a CR alone being the comment's; "/* */" that
+// nest, counted to a depth of 3; strings, byte and C strings that run
+// across lines, a backslash protecting the byte after it; raw strings
+// r"...", r#"..."# up to six "#", br and cr, opened only where a name may
+// begin, in which a '"' and the "#" that follow it are either; and after a
+// "'", a character literal or a lifetime: an escape opens a literal to its
+// "'" or a line feed, and else the byte after the "'", with the rest of a
+// name it begins, is either, and a "'" right after them closes a literal.
 inline std::vector<unsigned> rust_kinds(std::string_view text) {
   using namespace brace_models;
   std::vector<unsigned> kinds(text.size(), kind_code);
@@ -214,7 +217,7 @@ inline std::vector<unsigned> rust_kinds(std::string_view text) {
     const char c = text[i];
     const std::string_view rest = text.substr(i);
     if (rest.starts_with("//")) {
-      line_comment(text, kinds, i);
+      line_comment(text, kinds, i, true);
       may_prefix = true;
       continue;
     }
@@ -264,9 +267,12 @@ inline std::vector<unsigned> rust_kinds(std::string_view text) {
         if (at(i) == '\'') ++i;
         may_prefix = true;
       } else if (i < n) {
-        const char after = text[i];
+        // The byte after the "'", and the name it begins: a lifetime's, or
+        // a character's bytes, beyond ASCII.
+        const bool name = !rust_name_ends(text[i]);
         kinds[i++] = either;
-        may_prefix = rust_name_ends(after);
+        while (name && i < n && !rust_name_ends(text[i])) kinds[i++] = either;
+        may_prefix = !name;
         if (at(i) == '\'') {
           ++i;
           may_prefix = true;

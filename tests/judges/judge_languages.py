@@ -31,6 +31,11 @@ java      javac's own scanner (through the helper java_spans.java, run by
           stands between the delimiters of its string, text block and
           character literals strings. A file it finds an error in is not
           judged.
+rust      rustc's own lexer (through the procedural macro rust_spans.rs,
+          built by the caller and given as the helper): the default and
+          comments views must keep exactly the bytes of their kinds, what
+          stands between its tokens but blanks, and its doc comments, being
+          comments. A file it cannot read is not judged.
 python    Python's own tokenize: every view must keep exactly the bytes of
           its kinds, its comment tokens being comments and what stands
           between the quotes of its string tokens strings. A file it cannot
@@ -105,7 +110,7 @@ VIEWS = ["code,strings", "comments", "code", "strings", "comments,strings", "cod
 BLANKED = bytes(b if b < 0x20 else 0x20 for b in range(256))
 # The views each judge reads: every view where the scanner gives each byte's
 # kind, the default and comments views where it gives a parse.
-JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "css": VIEWS[:2],
+JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "rust": VIEWS[:2], "css": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
 
@@ -435,6 +440,110 @@ def judge_java(cblank99, files, helper):
     return reports
 
 
+def gap_comments(src, covered, blanks, nested):
+    """The comments in what no token covers, which holds nothing else but
+    `blanks`: "//" to a line feed, and block comments, nested or not."""
+    comments, i, n = [], 0, len(src)
+    while i < n:
+        if covered[i] or src[i] in blanks:
+            i += 1
+        elif src.startswith(b"//", i):
+            end = src.find(b"\n", i)
+            end = n if end < 0 else end
+            comments.append((i, end))
+            i = end
+        elif src.startswith(b"/*", i):
+            start, depth, i = i, 1, i + 2
+            while i < n and depth > 0:
+                if src.startswith(b"*/", i):
+                    depth, i = depth - 1, i + 2
+                elif nested and src.startswith(b"/*", i):
+                    depth, i = depth + 1, i + 2
+                else:
+                    i += 1
+            comments.append((start, i))
+        else:
+            return None  # a byte of no token: the lexer and this part
+    return comments
+
+
+def rust_records(files, helper):
+    """rustc's tokens of each file: {file: [(kind, start, end)]}, or a
+    file missing where rustc cannot read it."""
+    records = {}
+    with tempfile.TemporaryDirectory() as work:
+        def batch(group):
+            wrapper = os.path.join(work, "w.rs")
+            with open(wrapper, "wb") as out:
+                out.write(b"extern crate rust_spans;\n")
+                for i, f in enumerate(group):
+                    out.write(b"rust_spans::spans! { %d " % i + open(f, "rb").read() + b"\n}\n")
+            run = subprocess.run(["rustc", "--edition=2021", "--crate-type=lib", "--emit=metadata",
+                                  "--extern", "rust_spans=" + helper, "-o", os.path.join(work, "w.rmeta"),
+                                  "--cap-lints=allow", wrapper], capture_output=True, check=False)
+            found = {}
+            for line in run.stderr.decode("utf-8", "replace").splitlines():
+                if line.startswith('{"index":'):
+                    record = json.loads(line)
+                    found[group[record["index"]]] = record["spans"]
+            return found if len(found) == len(group) else None
+        for start in range(0, len(files), 100):
+            group = files[start : start + 100]
+            found = batch(group)
+            if found is None:  # one of them rustc cannot read: each alone
+                found = {}
+                for f in group:
+                    found.update(batch([f]) or {})
+            records.update(found)
+    return records
+
+
+# Rust's blanks, and the bytes of those beyond ASCII (U+0085, U+200E...).
+RUST_BLANKS = b" \t\n\v\f\r" + bytes(range(0x80, 0x100))
+
+
+def judge_rust(cblank99, files, helper):
+    records = rust_records(files, helper)
+    reports = []
+    for f, views in zip(files, all_views(cblank99, "rust", files)):
+        src = open(f, "rb").read()
+        if f not in records or b"\0" in src:  # a NUL byte ends what cblank99 reads
+            reports.append(f"{f}: {'a NUL byte' if f in records else 'rustc cannot read it'}, not judged")
+            continue
+        if any(view is None for view in views.values()):
+            reports.append(f"{f}: cblank99 failed on it")
+            continue
+        # rustc's offsets are in the text it reads, each CR LF a line feed.
+        # The offset in the file of each of its bytes:
+        places = [i for i in range(len(src)) if not src.startswith(b"\r\n", i)] + [len(src)]
+        if any(b >= len(places) for _, _, b in records[f]):
+            reports.append(f"{f}: rustc's offsets run past the file, not judged")
+            continue
+        covered = bytearray(len(src))
+        docs, strings = [], []
+        for kind, start, end in ((k, places[a], places[b] - (b > a and src[places[b] - 1 : places[b]] == b"\r"))
+                                 for k, a, b in records[f]):
+            text = src[start:end]
+            if kind == "l" and text[:2] in (b"//", b"/*"):
+                docs.append((start, end))
+                continue
+            covered[start:end] = b"\1" * (end - start)
+            if kind == "l" and text[-1:] in (b'"', b"#", b"'"):
+                open_at = text.find(text[-1:] if text[-1:] != b"#" else b'"')
+                strings.append((start + open_at + 1, end - 1))
+        comments = gap_comments(src, covered, RUST_BLANKS, nested=True)
+        if comments is None:
+            reports.append(f"{f}: bytes outside rustc's tokens that are no comment, not judged")
+            continue
+        expected = every_view_expected(src, sorted(comments + docs), strings, backslashes=True)
+        for keep in JUDGED_VIEWS["rust"]:
+            if views[keep] != expected[keep]:
+                at = first_difference(views[keep], expected[keep])
+                reports.append(f"{f}: {keep} view, byte {at}: {src[max(0, at - 30) : at + 30]!r}")
+                break
+    return reports
+
+
 KEYWORDS = {b"return", b"typeof", b"case", b"in", b"of", b"void", b"yield", b"await", b"delete",
             b"throw", b"new", b"else", b"do", b"instanceof", b"export", b"default"}
 
@@ -529,7 +638,7 @@ def main():
         files = sys.stdin.read().splitlines()
     files = sorted(files)
     judge = {"go": judge_go, "css": judge_css, "json5": judge_json5, "protobuf": judge_protobuf,
-             "python": judge_python, "javascript": judge_javascript, "java": judge_java}[language]
+             "python": judge_python, "javascript": judge_javascript, "java": judge_java, "rust": judge_rust}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]
