@@ -36,6 +36,12 @@ rust      rustc's own lexer (through the procedural macro rust_spans.rs,
           comments views must keep exactly the bytes of their kinds, what
           stands between its tokens but blanks, and its doc comments, being
           comments. A file it cannot read is not judged.
+csharp    tree-sitter's C# grammar (through the helper tree_sitter_spans.mjs,
+          run by node; --helper gives web-tree-sitter's folder and the
+          grammar's .wasm, joined by a comma): the default and comments
+          views must keep exactly the bytes of their kinds, its comment
+          nodes being comments. A file in which it finds an error is not
+          judged.
 python    Python's own tokenize: every view must keep exactly the bytes of
           its kinds, its comment tokens being comments and what stands
           between the quotes of its string tokens strings. A file it cannot
@@ -110,7 +116,8 @@ VIEWS = ["code,strings", "comments", "code", "strings", "comments,strings", "cod
 BLANKED = bytes(b if b < 0x20 else 0x20 for b in range(256))
 # The views each judge reads: every view where the scanner gives each byte's
 # kind, the default and comments views where it gives a parse.
-JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "rust": VIEWS[:2], "css": VIEWS[:2],
+JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "rust": VIEWS[:2], "csharp": VIEWS[:2],
+                "css": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
 
@@ -544,6 +551,34 @@ def judge_rust(cblank99, files, helper):
     return reports
 
 
+def judge_tree_sitter(language, cblank99, files, helper):
+    runtime, grammar = helper.split(",")
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "tree_sitter_spans.mjs")
+    records = {}
+    for start in range(0, len(files), 200):
+        run = subprocess.run(["node", script, runtime, grammar, *files[start : start + 200]],
+                             capture_output=True, check=True)
+        for line in run.stdout.decode().splitlines():
+            record = json.loads(line)
+            records[record["file"]] = record
+    reports = []
+    for f, views in zip(files, all_views(cblank99, language, files)):
+        src = open(f, "rb").read()
+        record, offsets = records[f], utf16_offsets(src)
+        if record["errors"] or offsets is None or b"\0" in src:
+            why = "not UTF-8" if offsets is None else "the grammar finds an error" if record["errors"] else "a NUL byte"
+            reports.append(f"{f}: {why}, not judged")
+            continue
+        comments = [(offsets[a], offsets[b]) for a, b in record["comments"]]
+        expected = every_view_expected(src, comments, [], backslashes=False)
+        for keep in JUDGED_VIEWS[language]:
+            if views[keep] != expected[keep]:
+                at = first_difference(views[keep] or b"", expected[keep])
+                reports.append(f"{f}: {keep} view, byte {at}: {src[max(0, at - 30) : at + 30]!r}")
+                break
+    return reports
+
+
 KEYWORDS = {b"return", b"typeof", b"case", b"in", b"of", b"void", b"yield", b"await", b"delete",
             b"throw", b"new", b"else", b"do", b"instanceof", b"export", b"default"}
 
@@ -638,7 +673,8 @@ def main():
         files = sys.stdin.read().splitlines()
     files = sorted(files)
     judge = {"go": judge_go, "css": judge_css, "json5": judge_json5, "protobuf": judge_protobuf,
-             "python": judge_python, "javascript": judge_javascript, "java": judge_java, "rust": judge_rust}[language]
+             "python": judge_python, "javascript": judge_javascript, "java": judge_java, "rust": judge_rust,
+             "csharp": lambda *a: judge_tree_sitter("csharp", *a)}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]
