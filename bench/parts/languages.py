@@ -28,6 +28,77 @@ def language_files(size, roots, suffixes):
     return files
 
 
+def downloaded(names, how):
+    """The folder in which Debian's packages (`how` "apt") or npm's (`how`
+    "npm") of `names` are unpacked, downloaded once into the work folder."""
+    folder = WORK / 'downloads' / '-'.join(n.split('@')[0].replace('/', '_') for n in names)
+    if folder.exists():
+        return folder
+    folder.mkdir(parents=True)
+    if how == 'apt':
+        run('apt-get', 'download', '-q', *names, cwd=folder, stdout=subprocess.DEVNULL)
+        for deb in folder.glob('*.deb'):
+            run('dpkg-deb', '-x', str(deb), str(folder / 'root'))
+    else:
+        run('npm', 'pack', '-q', *names, cwd=folder, stdout=subprocess.DEVNULL)
+        for tarball in folder.glob('*.tgz'):
+            (folder / tarball.stem).mkdir()
+            run('tar', 'xzf', str(tarball), '-C', str(folder / tarball.stem))
+    return folder
+
+
+def further_corpora(size):
+    """Real code of each of the tables that read compiled languages: Java's
+    and Rust's own sources as Debian ships them, and the Kotlin and C# that
+    npm's packages hold."""
+    jdk = downloaded(['openjdk-17-source'], 'apt')
+    java = jdk / 'java'
+    if not java.exists():
+        run(PYTHON, '-m', 'zipfile', '-e', str(jdk / 'root/usr/lib/jvm/openjdk-17/lib/src.zip'),
+            str(java))
+    return {
+        'java': language_files(size, [java / 'java.base'], {'.java'}),
+        'rust': language_files(size, [downloaded(['rust-src'], 'apt') / 'root/usr/src'], {'.rs'}),
+        'kotlin': language_files(size, [downloaded(['react-native@0.86.3'], 'npm')], {'.kt', '.kts'}),
+        'csharp': language_files(size, [downloaded(['react-native-windows@0.84.0', 'edge-js@26.1.0'],
+                                                   'npm')], {'.cs'}),
+    }
+
+
+def beside_c(rounds, size):
+    """Each further table beside C's on the same files of its language: the
+    command line over the files, and the Python binding a file at a time."""
+    lines = ['', '## Each table beside C\'s', '',
+             'Real code of each language (Java: OpenJDK 17\'s `java.base`; Rust: Rust 1.63\'s '
+             'sources; Kotlin: `react-native@0.86.3`; C#: `react-native-windows@0.84.0` and '
+             '`edge-js@26.1.0`), up to the size below, read by its own table and by C\'s, in the '
+             'default view: cblank99 over the files (start included), and `cblank.blank` on each '
+             'file\'s bytes; median of the rounds.', '',
+             '| language | MB | table | cblank99, MB/s | cblank.blank, MB/s | its time over C\'s, library |',
+             '|---|---:|---|---:|---:|---:|']
+    for language, files in further_corpora(size).items():
+        listing = WORK / f'{language}-files.txt'
+        listing.write_text('\n'.join(map(str, files)) + '\n')
+        mb = sum(f.stat().st_size for f in files) / 1e6
+        measured = {}
+        for table in (language, 'c'):
+            times = []
+            for _ in range(rounds):
+                start = time.perf_counter()
+                subprocess.run([str(BUILD / 'cblank99'), f'--language={table}', *map(str, files)],
+                               stdout=subprocess.DEVNULL, check=True)
+                times.append(time.perf_counter() - start)
+            out = subprocess.run([PYTHON, str(BENCH / 'language_blankers.py'), 'cblank', table,
+                                  str(listing), str(rounds)], env=python_env(), check=True,
+                                 capture_output=True, text=True).stdout.split()
+            measured[table] = (statistics.median(times), float(out[0]))
+        for table in (language, 'c'):
+            cli, library = measured[table]
+            lines.append(f'| {language} | {mb:.1f} | {table} | {mb / cli:.1f} | {mb / library:.1f} | '
+                         f'{library / measured["c"][1]:.2f} |')
+    return lines
+
+
 def languages_part(rounds, smoke):
     """Python's and JavaScript's tables: cblank99 and cblank's bindings beside
     the peers of each language, over the same files; writes bench/languages.md."""
@@ -102,6 +173,7 @@ def languages_part(rounds, smoke):
     lines += ['', 'Instructions a byte of cblank99 on the same files as one stream, from '
               '`valgrind --tool=callgrind`:', '', '| language | instructions a byte |', '|---|---:|']
     lines += [f'| {language} | {count:.1f} |' for language, count in counts.items()]
+    lines += beside_c(rounds, size)
     lines.append('')
     return '\n'.join(lines)
 
