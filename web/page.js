@@ -62,6 +62,25 @@ const t = \`a template // with \${url}\`;
 const url: string = 'https://example.org/*'; /* a block comment */
 const half = (n: number): number => n / 2; // a division
 `,
+  java: `/* A block comment */
+String json = """
+    {"path": "/* not a comment */"}
+    """; // a text block stays
+char quote = '"'; // a quote in a character
+`,
+  csharp: `// A line comment
+var dir = @"C:\\temp\\"; /* a verbatim string ends at its quote */
+var json = """{"a": "/* raw */"}""";
+var s = $"{d["k"]} // {{braces}}"; // an interpolated string
+`,
+  kotlin: `/* Comments /* nest */ in Kotlin */
+val raw = """/* not a comment */ "quoted" """
+val s = "\${m["k"]} // kept" // a template's string
+`,
+  rust: `/* Comments /* nest */ in Rust */
+let sql = r#"SELECT "a" -- /* not a comment */"#;
+fn first<'a>(s: &'a str) -> char { '"' } // a lifetime, a quote
+`,
 };
 const status = $('status');
 const decoder = new TextDecoder();

@@ -198,7 +198,8 @@ try {
   // Chosen from the menu, a language reads the text as cblank99 --language does.
   const languages = await evaluate("[...document.getElementById('language').options].map((o) => o.value)");
   assert.deepEqual(languages,
-    ['c', 'go', 'css', 'json5', 'protobuf', 'python', 'javascript', 'typescript']);
+    ['c', 'go', 'css', 'json5', 'protobuf', 'python', 'javascript', 'typescript', 'java', 'csharp',
+      'kotlin', 'rust']);
   for (const name of languages) {
     await evaluate(`(() => { const l = document.getElementById('language'); l.value = '${name}';
       l.dispatchEvent(new Event('change')); })()`);
