@@ -138,7 +138,8 @@ try {
   assert.equal(await evaluate("document.getElementById('output').textContent"),
     execFileSync(cblank99, [], { input: sample }).toString());
   assert.deepEqual(await evaluate("[...document.getElementById('language').options].map((o) => o.text)"),
-    ['C / C++', 'Go', 'CSS', 'JSON5', 'Protocol Buffers', 'Python', 'JavaScript', 'TypeScript']);
+    ['C / C++', 'Go', 'CSS', 'JSON5', 'Protocol Buffers', 'Python', 'JavaScript', 'TypeScript', 'Java',
+      'C#', 'Kotlin', 'Rust']);
   await layout_at(1280, 800, screenshot.replace(/\.png$/, '_1280.png'));
 
   // Pasted, as a user pastes: into the focused text area.
