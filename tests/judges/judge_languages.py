@@ -42,6 +42,11 @@ csharp    tree-sitter's C# grammar (through the helper tree_sitter_spans.mjs,
           views must keep exactly the bytes of their kinds, its comment
           nodes being comments. A file in which it finds an error is not
           judged.
+kotlin    the Kotlin compiler's own lexer (Debian's kotlin, through the
+          helper kotlin_spans.java, run by java): the default and comments
+          views must keep exactly the bytes of their kinds, its comment
+          tokens being comments. A file in which it meets a character it
+          cannot read is not judged.
 python    Python's own tokenize: every view must keep exactly the bytes of
           its kinds, its comment tokens being comments and what stands
           between the quotes of its string tokens strings. A file it cannot
@@ -116,7 +121,7 @@ VIEWS = ["code,strings", "comments", "code", "strings", "comments,strings", "cod
 BLANKED = bytes(b if b < 0x20 else 0x20 for b in range(256))
 # The views each judge reads: every view where the scanner gives each byte's
 # kind, the default and comments views where it gives a parse.
-JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "rust": VIEWS[:2], "csharp": VIEWS[:2],
+JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "rust": VIEWS[:2], "csharp": VIEWS[:2], "kotlin": VIEWS[:2],
                 "css": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
@@ -554,10 +559,23 @@ def judge_rust(cblank99, files, helper):
 def judge_tree_sitter(language, cblank99, files, helper):
     runtime, grammar = helper.split(",")
     script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "tree_sitter_spans.mjs")
+    return judge_comment_spans(language, cblank99, files, ["node", script, runtime, grammar])
+
+
+KOTLIN_CLASSES = "/usr/share/java/kotlin-compiler.jar:/usr/share/java/libtrove-intellij.jar"
+
+
+def judge_kotlin(cblank99, files, helper):
+    return judge_comment_spans("kotlin", cblank99, files, ["java", "-cp", KOTLIN_CLASSES, helper])
+
+
+def judge_comment_spans(language, cblank99, files, helper):
+    """The default and comments views of each file against the comments that
+    the command `helper` finds in it, a line of JSON a file, in UTF-16 code
+    units; a file in which it finds an error is not judged."""
     records = {}
     for start in range(0, len(files), 200):
-        run = subprocess.run(["node", script, runtime, grammar, *files[start : start + 200]],
-                             capture_output=True, check=True)
+        run = subprocess.run([*helper, *files[start : start + 200]], capture_output=True, check=True)
         for line in run.stdout.decode().splitlines():
             record = json.loads(line)
             records[record["file"]] = record
@@ -566,7 +584,7 @@ def judge_tree_sitter(language, cblank99, files, helper):
         src = open(f, "rb").read()
         record, offsets = records[f], utf16_offsets(src)
         if record["errors"] or offsets is None or b"\0" in src:
-            why = "not UTF-8" if offsets is None else "the grammar finds an error" if record["errors"] else "a NUL byte"
+            why = "not UTF-8" if offsets is None else "the oracle finds an error" if record["errors"] else "a NUL byte"
             reports.append(f"{f}: {why}, not judged")
             continue
         comments = [(offsets[a], offsets[b]) for a, b in record["comments"]]
@@ -674,7 +692,7 @@ def main():
     files = sorted(files)
     judge = {"go": judge_go, "css": judge_css, "json5": judge_json5, "protobuf": judge_protobuf,
              "python": judge_python, "javascript": judge_javascript, "java": judge_java, "rust": judge_rust,
-             "csharp": lambda *a: judge_tree_sitter("csharp", *a)}[language]
+             "csharp": lambda *a: judge_tree_sitter("csharp", *a), "kotlin": judge_kotlin}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]
