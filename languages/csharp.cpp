@@ -33,14 +33,13 @@
 // comment, a directive, and a string or character literal still open. A
 // byte below 0x20 counts as a blank at a line's start, and so does a block
 // comment, so that blanking a comment or a control byte, which leaves blanks
-// and the control byte, makes no "#" a directive that was not one. In a verbatim string '""' is a quote of
-// its own. A raw string runs on across lines to as many quotes as opened it,
-// three or four; in one of four, the quotes are written as code and as its
-// contents alike. In an interpolated string, "{{" is a brace and "{" opens a
-// hole, its text the string's, to its first "}", a string inside it followed
-// to its end; an interpolated raw string's holes are its text. A "#" line is
-// code in which "//" opens a comment and a quote opens nothing. A backslash
-// in a literal stays wherever code does.
+// and the control byte, makes no "#" a directive that was not one. In a verbatim string '""' is a
+// quote of its own. A raw string runs on across lines to as many quotes as opened it, three or
+// four; in one of four, the quotes are written as code and as its contents alike. In an
+// interpolated string, "{{" is a brace and "{" opens a hole, its text the string's, to its first
+// "}", a string inside it followed to its end; an interpolated raw string's holes are its text. A
+// "#" line is code in which "//" opens a comment and a quote opens nothing. A backslash in a
+// literal stays wherever code does.
 #include "language_source.h"
 #include "languages.h"
 

@@ -228,8 +228,10 @@ inline std::vector<unsigned> rust_kinds(std::string_view text) {
     }
     // A raw string: "r", "br" or "cr", up to six "#", and a '"'.
     std::size_t p = i;
-    if ((c == 'b' || c == 'c') && at(i + 1) == 'r') p += 2;
-    else if (c == 'r') p += 1;
+    if ((c == 'b' || c == 'c') && at(i + 1) == 'r')
+      p += 2;
+    else if (c == 'r')
+      p += 1;
     std::size_t hashes = 0;
     while (p > i && at(p + hashes) == '#') ++hashes;
     if (may_prefix && p > i && hashes <= 6 && at(p + hashes) == '"') {

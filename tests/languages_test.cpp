@@ -120,8 +120,9 @@ const std::vector<language_case> &language_cases() {
       scanned_case_of<csharp_kinds>("csharp", "#@$\"\"\"\"'\\\r\n\t /*{}",
                                     {"@\"", "$\"", "$@\"", "@$\"", "\"\"\"", "\n#"}),
       scanned_case_of<kotlin_kinds>("kotlin", "#\"\"\"'\\\r\n/*${}", {"${", "\"\"\"", "/*"}),
-      scanned_case_of<rust_kinds>("rust", "rbc#\"'\\\r\n/*", {"r#\"", "r##\"", "\"#", "\"##", "br\"",
-                                                        "'a'", "'\\''", "/*", "*/"}),
+      scanned_case_of<rust_kinds>(
+          "rust", "rbc#\"'\\\r\n/*",
+          {"r#\"", "r##\"", "\"#", "\"##", "br\"", "'a'", "'\\''", "/*", "*/"}),
   };
   return cases;
 }
@@ -286,18 +287,18 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
       {"csharp", "s = $\"{d[\"k\"]} // {{x}}\"; // c", "s = $\"{d[\"k\"]} // {{x}}\";     ",
        "                          // c"},
       // A "#" line's quote opens nothing; its "//" opens a comment.
-      {"csharp", "#region Don't\nx = 1; // c\n#endif // e", "#region Don't\nx = 1;     \n#endif     ",
-       "             \n       // c\n       // e"},
+      {"csharp", "#region Don't\nx = 1; // c\n#endif // e",
+       "#region Don't\nx = 1;     \n#endif     ", "             \n       // c\n       // e"},
       // Kotlin: comments nest; a raw string ends at the last three quotes
       // of a run; a template's string holds a quote.
-      {"kotlin", "/* a /* b */ c */x = \"\"\"/* \"\" */\"\"\"\"", "                 x = \"\"\"/* \"\" */\"\"\"\"",
-       "/* a /* b */ c */                   "},
+      {"kotlin", "/* a /* b */ c */x = \"\"\"/* \"\" */\"\"\"\"",
+       "                 x = \"\"\"/* \"\" */\"\"\"\"", "/* a /* b */ c */                   "},
       {"kotlin", "s = \"${m[\"k\"]} // no\" // c", "s = \"${m[\"k\"]} // no\"     ",
        "                      // c"},
       // Rust: comments nest; a raw string of "#" holds '"' and "//"; a
       // lifetime opens no literal, a character literal holds a quote.
-      {"rust", "/* a /* b */ c */ r##\"x \"# // \"##; // c", "                  r##\"x \"# // \"##;     ",
-       "/* a /* b */ c */                  // c"},
+      {"rust", "/* a /* b */ c */ r##\"x \"# // \"##; // c",
+       "                  r##\"x \"# // \"##;     ", "/* a /* b */ c */                  // c"},
       {"rust", "fn f<'a>(x: &'a str) { g('\"', b'\\'', \"//\") } // c",
        "fn f<'a>(x: &'a str) { g('\"', b'\\'', \"//\") }     ",
        "                                             // c"},
