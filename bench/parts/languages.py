@@ -1,5 +1,5 @@
-"""Python's and JavaScript's tables beside each language's own blankers;
-written to bench/languages.md."""
+"""Python's and JavaScript's tables beside each language's own blankers, and
+each table of a compiled language beside C's; written to bench/languages.md."""
 import json
 import shutil
 import statistics
@@ -150,7 +150,7 @@ def languages_part(rounds, smoke):
                 report = json.loads(done.stdout)
                 rows.append((language, label, report['seconds'], mb, report['failed']))
         stream.unlink()
-    lines = ['# Python and JavaScript', '',
+    lines = ['# Languages', '', '## Python and JavaScript beside their own blankers', '',
              f'`bench/run{" --smoke" if smoke else ""} --languages`, {time.strftime("%Y-%m-%d")}, '
              f'{machine()}; median of {rounds} round{"s" if rounds > 1 else ""} for cblank, of at most '
              '3 for tokenize and of 1 for the other peers; every command on one processor.', '',
