@@ -190,13 +190,20 @@ def first_difference(a, b):
     return min(len(a), len(b))
 
 
-def judge_go(cblank99, files, helper):
-    spans = {}
-    for start in range(0, len(files), 200):
-        run = subprocess.run([helper, *files[start : start + 200]], capture_output=True, check=True)
+def helper_records(command, files, batch=200):
+    """What the helper `command` prints of the files, a line of JSON each,
+    run on `batch` of them at a time: {file: record}."""
+    records = {}
+    for start in range(0, len(files), batch):
+        run = subprocess.run([*command, *files[start : start + batch]], capture_output=True, check=True)
         for line in run.stdout.decode().splitlines():
             record = json.loads(line)
-            spans[record["file"]] = record
+            records[record["file"]] = record
+    return records
+
+
+def judge_go(cblank99, files, helper):
+    spans = helper_records([helper], files)
     differences = []
     for f, views in zip(files, all_views(cblank99, "go", files)):
         src = open(f, "rb").read()
@@ -428,12 +435,7 @@ def utf16_offsets(src):
 def judge_java(cblank99, files, helper):
     java = ["java", "--add-exports", "jdk.compiler/com.sun.tools.javac.parser=ALL-UNNAMED",
             "--add-exports", "jdk.compiler/com.sun.tools.javac.util=ALL-UNNAMED", helper]
-    records = {}
-    for start in range(0, len(files), 500):
-        run = subprocess.run(java + files[start : start + 500], capture_output=True, check=True)
-        for line in run.stdout.decode().splitlines():
-            record = json.loads(line)
-            records[record["file"]] = record
+    records = helper_records(java, files, 500)
     reports = []
     for f, views in zip(files, all_views(cblank99, "java", files)):
         src = open(f, "rb").read()
@@ -573,12 +575,7 @@ def judge_comment_spans(language, cblank99, files, helper):
     """The default and comments views of each file against the comments that
     the command `helper` finds in it, a line of JSON a file, in UTF-16 code
     units; a file in which it finds an error is not judged."""
-    records = {}
-    for start in range(0, len(files), 200):
-        run = subprocess.run([*helper, *files[start : start + 200]], capture_output=True, check=True)
-        for line in run.stdout.decode().splitlines():
-            record = json.loads(line)
-            records[record["file"]] = record
+    records = helper_records(helper, files)
     reports = []
     for f, views in zip(files, all_views(cblank99, language, files)):
         src = open(f, "rb").read()
@@ -645,13 +642,7 @@ def javascript_cause(src, at, record):
 
 
 def judge_javascript(cblank99, files, helper):
-    records = {}
-    for start in range(0, len(files), 200):
-        run = subprocess.run(["node", helper, *files[start : start + 200]], capture_output=True,
-                             check=True)
-        for line in run.stdout.decode().splitlines():
-            record = json.loads(line)
-            records[record["file"]] = record
+    records = helper_records(["node", helper], files)
     reports, causes = [], {}
     for f, views in zip(files, all_views(cblank99, "javascript", files)):
         record = records[f]
