@@ -25,11 +25,11 @@ export interface Options {
 
 /**
  * A language's name: C (C99, C++ and JSON with comments), Go, CSS, JSON5,
- * protobuf, Python, JavaScript, TypeScript, Java, C#, Kotlin or Rust.
+ * protobuf, Python, JavaScript, TypeScript, Java, C#, Kotlin, Rust or PHP.
  */
 export type Language =
   'c' | 'go' | 'css' | 'json5' | 'protobuf' | 'python' | 'javascript' | 'typescript' |
-  'java' | 'csharp' | 'kotlin' | 'rust';
+  'java' | 'csharp' | 'kotlin' | 'rust' | 'php';
 
 /** The names of the languages, "c" first. */
 export const languages: readonly Language[];

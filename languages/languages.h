@@ -11,7 +11,8 @@
 // The views of each language, made from its one table (one file a language
 // in this folder).
 extern const language_views c_views, go_views, css_views, json5_views, protobuf_views, python_views,
-    javascript_views, java_views, csharp_views, kotlin_views, rust_views;
+    javascript_views, java_views, csharp_views, kotlin_views, rust_views,
+    php_views;
 
 struct language {
   const char *name;
@@ -69,6 +70,10 @@ inline constexpr language languages[] = {
      "Block comments nest to a depth of 3 and raw strings take up to 6 `#`; inside a raw "
      "string with `#`, its quotes and `#` are written as code and as its contents alike, and so "
      "is what follows a `'` up to the next punctuator, a lifetime's name or a character."},
+    {"php", "PHP", "", ".php .phtml", "php", 26, php_views.data(),
+     "A heredoc's name is not remembered: a line of it that begins with a name of capitals, "
+     "digits and `_` and then `;`, `,`, `)` or `]` ends it, and a name of other characters "
+     "ends it nowhere; `<?` alone opens no code, as with `short_open_tag` off."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 

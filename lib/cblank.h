@@ -1,6 +1,6 @@
 /* libcblank: cblank99's blanking of C99, C++, JSON with comments, Go, CSS,
- * JSON5, Protocol Buffers, Python, JavaScript, TypeScript, Java, C#, Kotlin
- * and Rust, in memory. A blanker is made for a language
+ * JSON5, Protocol Buffers, Python, JavaScript, TypeScript, Java, C#, Kotlin,
+ * Rust and PHP, in memory. A blanker is made for a language
  * and a view, takes a text in chunks of any size, and is finished at the
  * text's end:
  *
@@ -56,7 +56,7 @@ typedef struct cblank cblank;
 /* A blanker for `language` that keeps the kinds in `keep`, 1 to 7.
  * language: "c" (C99, C++ and JSON with comments), "go", "css", "json5",
  * "protobuf", "python", "javascript", "typescript", "java", "csharp",
- * "kotlin" or "rust", as cblank_languages
+ * "kotlin", "rust" or "php", as cblank_languages
  * lists them; NULL means "c".
  * keep may also hold CBLANK_INTERPRETER.
  * Returns NULL with errno EINVAL for an unknown language or keep, or

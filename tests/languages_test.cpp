@@ -6,6 +6,7 @@
 #include "blanked.h"
 #include "blanker.h"
 #include "brace_language_models.h"
+#include "php_model.h"
 #include "cblank.h"
 #include "languages.h"
 #include "random_inputs.h"
@@ -102,6 +103,17 @@ language_case scanned_case_of(const char *name, std::string_view extra,
           classified_view<classify, code | strings>};
 }
 
+// PHP's: its comments view blanks the "<?php" that opened the code, so
+// blanking again reads the comments as the text outside PHP.
+language_case php_case() {
+  language_case php = scanned_case_of<php_kinds>(
+      "php", "<?php=#[/*'\"`\\\r\n\t ;,)]EOF_",
+      {"<?php ", "<?PhP\n", "<?=", "?>", "<<<", "\nEOF;", "EOF\n", "#[", "  SQL)", "//"});
+  for (test_view &view : php.views)
+    if (view.kinds == comments) view.idempotent = false;
+  return php;
+}
+
 const std::vector<language_case> &language_cases() {
   static const std::vector<language_case> cases = {
       case_of<switch_machine_go>("go", "`'\"\\\n/*"),
@@ -123,6 +135,7 @@ const std::vector<language_case> &language_cases() {
       scanned_case_of<rust_kinds>(
           "rust", "rbc#\"'\\\r\n/*",
           {"r#\"", "r##\"", "\"#", "\"##", "br\"", "'a'", "'\\''", "/*", "*/"}),
+      php_case(),
   };
   return cases;
 }
@@ -302,6 +315,11 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
       {"rust", "fn f<'a>(x: &'a str) { g('\"', b'\\'', \"//\") } // c",
        "fn f<'a>(x: &'a str) { g('\"', b'\\'', \"//\") }     ",
        "                                             // c"},
+      // PHP: the text outside "<?php" is code, a quote in it opens nothing;
+      // "?>" ends a line comment and the code; a heredoc holds "//".
+      {"php", "<p>Don't</p><?php # a ?>x<?php $s = <<<EOT\n// no\nEOT;\n#[A] // b",
+       "<p>Don't</p><?php     ?>x<?php $s = <<<EOT\n// no\nEOT;\n#[A]     ",
+       "                  # a                     \n     \n    \n     // b"},
   };
   for (const auto &c : cases) {
     const state_table *const views = language_named(c.language)->views;
@@ -364,6 +382,8 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"a.kt", "kotlin"},
       {"build.gradle.kts", "kotlin"},
       {"lib.rs", "rust"},
+      {"index.php", "php"},
+      {"t.PHTML", "php"},
       {"a.jav", "c"},
       {"a.c", "c"},
       {"a.hpp", "c"},
@@ -456,7 +476,7 @@ TEST(languages, the_library_lists_and_makes_every_language) {
     EXPECT_STREQ(cblank_language_suffixes(names[count]), languages[count].suffixes);
   }
   EXPECT_EQ(count, language_count);
-  EXPECT_EQ(count, 12u);
+  EXPECT_EQ(count, 13u);
   EXPECT_STREQ(names[0], "c");
   errno = 0;
   EXPECT_EQ(cblank_new("cobol", default_kinds), nullptr);
@@ -639,7 +659,7 @@ TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_EQ(run.output, "") << args[0];
     EXPECT_NE(run.errors.find("the languages are c, go, css, json5, protobuf, python, javascript, "
-                              "typescript, java, csharp, kotlin, rust\n"),
+                              "typescript, java, csharp, kotlin, rust, php\n"),
               std::string::npos)
         << run.errors;
   }

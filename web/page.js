@@ -81,6 +81,15 @@ val s = "\${m["k"]} // kept" // a template's string
 let sql = r#"SELECT "a" -- /* not a comment */"#;
 fn first<'a>(s: &'a str) -> char { '"' } // a lifetime, a quote
 `,
+  php: `<p>Text outside PHP: don't, /* kept */</p>
+<?php
+# A comment
+$url = 'https://example.org/#top'; // the "#" in the string stays
+$sql = <<<SQL
+  SELECT 1 -- the heredoc stays
+  SQL;
+?>
+`,
 };
 const status = $('status');
 const decoder = new TextDecoder();

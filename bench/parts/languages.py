@@ -48,9 +48,9 @@ def downloaded(names, how):
 
 
 def further_corpora(size):
-    """Real code of each of the tables that read compiled languages: Java's
-    and Rust's own sources as Debian ships them, and the Kotlin and C# that
-    npm's packages hold."""
+    """Real code of each of the further tables: Java's and Rust's own
+    sources as Debian ships them, the Kotlin and C# that npm's packages hold,
+    and Debian's MediaWiki and phpMyAdmin."""
     jdk = downloaded(['openjdk-17-source'], 'apt')
     java = jdk / 'java'
     if not java.exists():
@@ -62,6 +62,7 @@ def further_corpora(size):
         'kotlin': language_files(size, [downloaded(['react-native@0.86.3'], 'npm')], {'.kt', '.kts'}),
         'csharp': language_files(size, [downloaded(['react-native-windows@0.84.0', 'edge-js@26.1.0'],
                                                    'npm')], {'.cs'}),
+        'php': language_files(size, [downloaded(['mediawiki', 'phpmyadmin'], 'apt') / 'root'], {'.php'}),
     }
 
 
@@ -71,7 +72,8 @@ def beside_c(rounds, size):
     lines = ['', '## Each table beside C\'s', '',
              'Real code of each language (Java: OpenJDK 17\'s `java.base`; Rust: Rust 1.63\'s '
              'sources; Kotlin: `react-native@0.86.3`; C#: `react-native-windows@0.84.0` and '
-             '`edge-js@26.1.0`), up to the size below, read by its own table and by C\'s, in the '
+             '`edge-js@26.1.0`; PHP: Debian\'s `mediawiki` and `phpmyadmin`), up to the size '
+             'below, read by its own table and by C\'s, in the '
              'default view: cblank99 over the files (start included), and `cblank.blank` on each '
              'file\'s bytes; median of the rounds.', '',
              '| language | MB | table | cblank99, MB/s | cblank.blank, MB/s | its time over C\'s, library |',

@@ -20,7 +20,7 @@ HELP = f"""\
 Usage: python -m {PROGRAM} [OPTION]... [FILE]...
 Blank the comments of C99 and C++ source, block and line comments alike,
 or of Go, CSS, JSON5, protobuf, Python, JavaScript, TypeScript, Java, C#,
-Kotlin or Rust, keeping every byte in place: each byte of a comment becomes a space, but for
+Kotlin, Rust or PHP, keeping every byte in place: each byte of a comment becomes a space, but for
 bytes below 0x20, which are copied.
 Each FILE is read in turn, and standard input where FILE is - or no FILE
 is given; the output goes to standard output, or to OUTPUT.

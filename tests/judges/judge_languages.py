@@ -47,6 +47,10 @@ kotlin    the Kotlin compiler's own lexer (Debian's kotlin, through the
           views must keep exactly the bytes of their kinds, its comment
           tokens being comments. A file in which it meets a character it
           cannot read is not judged.
+php       PHP's own tokenizer (token_get_all, through the helper
+          php_spans.php, run by php): the default and comments views must
+          keep exactly the bytes of their kinds, its comment tokens being
+          comments.
 python    Python's own tokenize: every view must keep exactly the bytes of
           its kinds, its comment tokens being comments and what stands
           between the quotes of its string tokens strings. A file it cannot
@@ -121,7 +125,7 @@ VIEWS = ["code,strings", "comments", "code", "strings", "comments,strings", "cod
 BLANKED = bytes(b if b < 0x20 else 0x20 for b in range(256))
 # The views each judge reads: every view where the scanner gives each byte's
 # kind, the default and comments views where it gives a parse.
-JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "rust": VIEWS[:2], "csharp": VIEWS[:2], "kotlin": VIEWS[:2],
+JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "rust": VIEWS[:2], "csharp": VIEWS[:2], "kotlin": VIEWS[:2], "php": VIEWS[:2],
                 "css": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
@@ -567,6 +571,10 @@ def judge_tree_sitter(language, cblank99, files, helper):
 KOTLIN_CLASSES = "/usr/share/java/kotlin-compiler.jar:/usr/share/java/libtrove-intellij.jar"
 
 
+def judge_php(cblank99, files, helper):
+    return judge_comment_spans("php", cblank99, files, ["php", helper])
+
+
 def judge_kotlin(cblank99, files, helper):
     return judge_comment_spans("kotlin", cblank99, files, ["java", "-cp", KOTLIN_CLASSES, helper])
 
@@ -579,7 +587,9 @@ def judge_comment_spans(language, cblank99, files, helper):
     reports = []
     for f, views in zip(files, all_views(cblank99, language, files)):
         src = open(f, "rb").read()
-        record, offsets = records[f], utf16_offsets(src)
+        record = records[f]
+        # Offsets in bytes where the helper says so, and else in UTF-16 code units.
+        offsets = list(range(len(src) + 1)) if record.get("bytes") else utf16_offsets(src)
         if record["errors"] or offsets is None or b"\0" in src:
             why = "not UTF-8" if offsets is None else "the oracle finds an error" if record["errors"] else "a NUL byte"
             reports.append(f"{f}: {why}, not judged")
@@ -683,7 +693,8 @@ def main():
     files = sorted(files)
     judge = {"go": judge_go, "css": judge_css, "json5": judge_json5, "protobuf": judge_protobuf,
              "python": judge_python, "javascript": judge_javascript, "java": judge_java, "rust": judge_rust,
-             "csharp": lambda *a: judge_tree_sitter("csharp", *a), "kotlin": judge_kotlin}[language]
+             "csharp": lambda *a: judge_tree_sitter("csharp", *a), "kotlin": judge_kotlin,
+             "php": judge_php}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]

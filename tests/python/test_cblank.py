@@ -479,7 +479,7 @@ LANGUAGE_TEXTS = [b"s := `/* raw */ // x` // c\n", b"r := '/' /* c */", b"a{b:ur
 
 
 @pytest.mark.parametrize("language", ["go", "css", "json5", "protobuf", "python", "javascript",
-                                      "typescript", "java", "csharp", "kotlin", "rust"])
+                                      "typescript", "java", "csharp", "kotlin", "rust", "php"])
 @pytest.mark.parametrize("keep", ["code,strings", "comments", "code"])
 def test_each_language_is_the_command_lines(language, keep, random_texts):
     rng = random.Random(language)
@@ -501,10 +501,10 @@ def test_the_language_is_c_unless_named():
     assert cblank.blank(text) == cblank.blank(text, language="c") == b"s := `         `"
     assert cblank.blank(text, language="go") == text
     assert cblank.languages == ("c", "go", "css", "json5", "protobuf", "python", "javascript",
-                                "typescript", "java", "csharp", "kotlin", "rust")
+                                "typescript", "java", "csharp", "kotlin", "rust", "php")
     with pytest.raises(ValueError, match="unknown language 'cobol'; the languages are c, go, css, "
                                          "json5, protobuf, python, javascript, typescript, java, "
-                                         "csharp, kotlin, rust$"):
+                                         "csharp, kotlin, rust, php$"):
         cblank.blank(text, language="cobol")
     with pytest.raises(ValueError, match="unknown language"):
         cblank.Blanker(language="Go")
@@ -518,6 +518,7 @@ def test_the_language_is_c_unless_named():
     (os.fsdecode(b"caf\xe9.go"), "go"), ("m.py", "python"), ("a.mjs", "javascript"),
     ("a.d.ts", "typescript"), ("c.TSX", "typescript"), ("Main.java", "java"), ("a/B.cs", "csharp"),
     ("s.csx", "csharp"), ("build.gradle.kts", "kotlin"), ("a.kt", "kotlin"), ("lib.rs", "rust"),
+    ("index.php", "php"),
 ])
 def test_language_of_names_a_files_language_by_its_suffix(path, language):
     assert cblank.language_of(path) == language
