@@ -80,6 +80,28 @@ inline void quoted(std::string_view text, std::vector<unsigned> &kinds, std::siz
   }
 }
 
+// A template's hole from `i`, just past its opening "{", to its "}": the
+// string's text, the braces inside it counted `deepest` deep (past which
+// they are not counted), and a string inside it followed to its
+// closing quote. In a string of one quote, a line end ends them all (unless
+// `lines`), as it ends that string once the view that keeps code has
+// blanked them.
+inline void hole(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i, bool lines,
+                 int deepest) {
+  const std::size_t n = text.size();
+  const std::size_t start = i;
+  for (int depth = 0; i < n && (lines || !is_line_end(text[i]));) {
+    const char c = text[i];
+    kinds[i++] = kind_strings;
+    if (c == '}' && depth-- == 0) break;
+    if (c == '{') depth = std::min(depth + 1, deepest);
+    if (c != '"') continue;
+    quoted(text, kinds, i, '"', lines);
+    if (text[i - 1] == '"') kinds[i - 1] = kind_strings; // its closing quote
+  }
+  mark_hole(kinds, start, i);
+}
+
 } // namespace brace_models
 
 // Java: "//" to a line feed or CR, "/* */" that do not nest, strings and
@@ -111,25 +133,11 @@ inline std::vector<unsigned> java_kinds(std::string_view text) {
   return kinds;
 }
 
-// Kotlin's "${...}" from `i`, just past its "{", to its "}": the string's
-// text, its braces counted to a depth of 2, and a string inside it followed
-// to its closing quote. In a string of one quote, a line end ends them all
-// (unless `lines`), as it ends that string once the view that keeps code
-// has blanked them.
+// Kotlin's "${...}" from `i`, just past its "{", to its "}": its braces
+// counted to a depth of 2.
 inline void kotlin_template(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i,
                             bool lines) {
-  const std::size_t n = text.size();
-  const std::size_t start = i;
-  for (int depth = 0; i < n && (lines || !brace_models::is_line_end(text[i]));) {
-    const char c = text[i];
-    kinds[i++] = kind_strings;
-    if (c == '}' && depth-- == 0) break;
-    if (c == '{') depth = 1;
-    if (c != '"') continue;
-    brace_models::quoted(text, kinds, i, '"', lines);
-    if (i > 0 && text[i - 1] == '"') kinds[i - 1] = kind_strings; // its closing quote
-  }
-  brace_models::mark_hole(kinds, start, i);
+  brace_models::hole(text, kinds, i, lines, 1);
 }
 
 // Kotlin: a "#" at the first byte opens a line comment, the "#!" line of a
@@ -289,29 +297,14 @@ inline std::vector<unsigned> rust_kinds(std::string_view text) {
 }
 
 // C#'s hole of an interpolated string, verbatim or not, from its "{" at
-// `i`: "{{" is a brace; "{" opens a hole, the string's text, to its first
-// "}", a string inside it followed to its end. In a string that is not
-// verbatim, a line end ends them all (unless `lines`), as it ends that
-// string once the view that keeps code has blanked them.
+// `i`: "{{" is a brace; "{" opens a hole, to its first "}".
 inline void csharp_hole(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i,
                         bool lines) {
-  const std::size_t n = text.size();
   kinds[i++] = kind_strings; // its "{"
-  if (i < n && text[i] == '{') {
+  if (i < text.size() && text[i] == '{')
     kinds[i++] = kind_strings;
-    return;
-  }
-  const std::size_t start = i;
-  while (i < n && (lines || !brace_models::is_line_end(text[i]))) {
-    const char c = text[i];
-    kinds[i++] = kind_strings;
-    if (c == '}') break;
-    if (c == '"') {
-      brace_models::quoted(text, kinds, i, '"', lines);
-      if (text[i - 1] == '"') kinds[i - 1] = kind_strings;
-    }
-  }
-  brace_models::mark_hole(kinds, start, i);
+  else
+    brace_models::hole(text, kinds, i, lines, 0);
 }
 
 // C#: "//" to a line feed or CR, either of which ends a line; "/* */" that

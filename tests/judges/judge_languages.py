@@ -125,8 +125,8 @@ VIEWS = ["code,strings", "comments", "code", "strings", "comments,strings", "cod
 BLANKED = bytes(b if b < 0x20 else 0x20 for b in range(256))
 # The views each judge reads: every view where the scanner gives each byte's
 # kind, the default and comments views where it gives a parse.
-JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "rust": VIEWS[:2], "csharp": VIEWS[:2], "kotlin": VIEWS[:2], "php": VIEWS[:2],
-                "css": VIEWS[:2],
+JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "rust": VIEWS[:2],
+                "csharp": VIEWS[:2], "kotlin": VIEWS[:2], "php": VIEWS[:2], "css": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
 
@@ -167,11 +167,11 @@ def every_view_expected(src, comments, strings, backslashes):
     return expected
 
 
-def first_view_difference(views, expected):
+def first_view_difference(views, expected, keeps=VIEWS):
     """The view and byte at which cblank99 first parts from the scanner's
-    reading, over every view; None where none does."""
+    reading, over the views `keeps`; None where none does."""
     first = None
-    for keep in VIEWS:
+    for keep in keeps:
         if views[keep] != expected[keep]:
             at = first_difference(views[keep], expected[keep])
             if first is None or at < first[1]:
@@ -538,28 +538,30 @@ def judge_rust(cblank99, files, helper):
             reports.append(f"{f}: rustc's offsets run past the file, not judged")
             continue
         covered = bytearray(len(src))
-        docs, strings = [], []
+        docs = []
         for kind, start, end in ((k, places[a], places[b] - (b > a and src[places[b] - 1 : places[b]] == b"\r"))
                                  for k, a, b in records[f]):
-            text = src[start:end]
-            if kind == "l" and text[:2] in (b"//", b"/*"):
+            if kind == "l" and src[start : start + 2] in (b"//", b"/*"):
                 docs.append((start, end))
-                continue
-            covered[start:end] = b"\1" * (end - start)
-            if kind == "l" and text[-1:] in (b'"', b"#", b"'"):
-                open_at = text.find(text[-1:] if text[-1:] != b"#" else b'"')
-                strings.append((start + open_at + 1, end - 1))
+            else:
+                covered[start:end] = b"\1" * (end - start)
         comments = gap_comments(src, covered, RUST_BLANKS, nested=True)
         if comments is None:
             reports.append(f"{f}: bytes outside rustc's tokens that are no comment, not judged")
             continue
-        expected = every_view_expected(src, sorted(comments + docs), strings, backslashes=True)
-        for keep in JUDGED_VIEWS["rust"]:
-            if views[keep] != expected[keep]:
-                at = first_difference(views[keep], expected[keep])
-                reports.append(f"{f}: {keep} view, byte {at}: {src[max(0, at - 30) : at + 30]!r}")
-                break
+        report_difference(reports, f, src, views, sorted(comments + docs), "rust")
     return reports
+
+
+def report_difference(reports, f, src, views, comments, language):
+    """Adds to `reports` where the views that the judge of `language` reads
+    part from `comments`, the comments' spans; the literals are not told from
+    code, which the default and comments views keep or blank alike."""
+    first = first_view_difference(views, every_view_expected(src, comments, [], backslashes=False),
+                                  JUDGED_VIEWS[language])
+    if first is not None:
+        name, at = first
+        reports.append(f"{f}: {name} view, byte {at}: {src[max(0, at - 30) : at + 30]!r}")
 
 
 def judge_tree_sitter(language, cblank99, files, helper):
@@ -594,13 +596,11 @@ def judge_comment_spans(language, cblank99, files, helper):
             why = "not UTF-8" if offsets is None else "the oracle finds an error" if record["errors"] else "a NUL byte"
             reports.append(f"{f}: {why}, not judged")
             continue
-        comments = [(offsets[a], offsets[b]) for a, b in record["comments"]]
-        expected = every_view_expected(src, comments, [], backslashes=False)
-        for keep in JUDGED_VIEWS[language]:
-            if views[keep] != expected[keep]:
-                at = first_difference(views[keep] or b"", expected[keep])
-                reports.append(f"{f}: {keep} view, byte {at}: {src[max(0, at - 30) : at + 30]!r}")
-                break
+        if any(view is None for view in views.values()):
+            reports.append(f"{f}: cblank99 failed on it")
+            continue
+        report_difference(reports, f, src, views, [(offsets[a], offsets[b]) for a, b in record["comments"]],
+                          language)
     return reports
 
 
