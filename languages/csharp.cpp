@@ -100,6 +100,8 @@ constexpr language_table<45> source = {{
 
 static_assert(rendered_views_of<source>::well_formed,
               "every source row must be of the notation, and each view it makes well formed");
+static_assert(listed_states("csharp") == std::size(source.rows),
+              "the table of languages must give csharp the states of its table");
 
 } // namespace
 

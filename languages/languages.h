@@ -12,7 +12,7 @@
 // in this folder).
 extern const language_views c_views, go_views, css_views, json5_views, protobuf_views, python_views,
     javascript_views, java_views, csharp_views, kotlin_views, rust_views,
-    php_views;
+    php_views, swift_views, scala_views, dart_views;
 
 struct language {
   const char *name;
@@ -74,6 +74,20 @@ inline constexpr language languages[] = {
      "A heredoc's name is not remembered: a line of it that begins with a name of capitals, "
      "digits and `_` and then `;`, `,`, `)` or `]` ends it, and a name of other characters "
      "ends it nowhere; `<?` alone opens no code, as with `short_open_tag` off."},
+    {"swift", "Swift", "", ".swift", "swift", 106, swift_views.data(),
+     "Block comments nest to a depth of 3, raw strings take one or two `#`, and a `\\(...)` "
+     "is its string's text, its parentheses counted to a depth of 3; inside a raw string its "
+     "quotes and `#` are written as code and as its contents alike; regular expression "
+     "literals `/.../` and `#/.../#` are read as code."},
+    {"scala", "Scala", "sc", ".scala .sc", nullptr, 48, scala_views.data(),
+     "Block comments nest to a depth of 3, and a `${...}` is its string's text, its braces "
+     "counted to a depth of 2; what follows a `'` up to the next punctuator, a symbol's name or "
+     "a character, is written as code and as a character alike; XML literals are read as "
+     "code."},
+    {"dart", "Dart", "", ".dart", "dart", 86, dart_views.data(),
+     "Block comments nest to a depth of 3, and a `${...}` is its string's text, its braces "
+     "counted to a depth of 2; an `r` right before a quote makes a raw string even at the end "
+     "of a longer name."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 

@@ -110,6 +110,8 @@ constexpr language_table<57> source = {{
 
 static_assert(rendered_views_of<source>::well_formed,
               "every source row must be of the notation, and each view it makes well formed");
+static_assert(listed_states("rust") == std::size(source.rows),
+              "the table of languages must give rust the states of its table");
 
 } // namespace
 

@@ -1,4 +1,4 @@
-// Models of Java, C#, Kotlin and Rust, written as scanners over the text
+// Models of Java, C#, Kotlin, Rust, Swift, Scala and Dart, written as scanners over the text
 // from each language's lexical rules, and not from the rows: each gives every
 // byte its kind of text, for classified_view (scanner_models.h). A byte that
 // a language's table writes as code and as a literal's contents alike, where
@@ -80,24 +80,25 @@ inline void quoted(std::string_view text, std::vector<unsigned> &kinds, std::siz
   }
 }
 
-// A template's hole from `i`, just past its opening "{", to its "}": the
-// string's text, the braces inside it counted `deepest` deep (past which
-// they are not counted), and a string inside it followed to its
-// closing quote. In a string of one quote, a line end ends them all (unless
-// `lines`), as it ends that string once the view that keeps code has
-// blanked them.
+// A template's hole from `i`, just past its opening bracket (`open`), to
+// its closing one (`close`): the string's text, the brackets inside it
+// counted `deepest` deep (past which they are not counted), and a string
+// inside it, opened by one of `quotes`, followed to its closing quote. In a
+// string of one quote, a line end ends them all (unless `lines`), as it
+// ends that string once the view that keeps code has blanked them.
 inline void hole(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i, bool lines,
-                 int deepest) {
+                 int deepest, char open = '{', char close = '}',
+                 std::string_view quotes = "\"") {
   const std::size_t n = text.size();
   const std::size_t start = i;
   for (int depth = 0; i < n && (lines || !is_line_end(text[i]));) {
     const char c = text[i];
     kinds[i++] = kind_strings;
-    if (c == '}' && depth-- == 0) break;
-    if (c == '{') depth = std::min(depth + 1, deepest);
-    if (c != '"') continue;
-    quoted(text, kinds, i, '"', lines);
-    if (text[i - 1] == '"') kinds[i - 1] = kind_strings; // its closing quote
+    if (c == close && depth-- == 0) break;
+    if (c == open) depth = std::min(depth + 1, deepest);
+    if (quotes.find(c) == std::string_view::npos) continue;
+    quoted(text, kinds, i, c, lines);
+    if (text[i - 1] == c) kinds[i - 1] = kind_strings; // its closing quote
   }
   mark_hole(kinds, start, i);
 }
@@ -404,6 +405,249 @@ inline std::vector<unsigned> csharp_kinds(std::string_view text) {
         verbatim(i, true);
       } else if (at(i) == '"') {
         string(i, true);
+      }
+    } else {
+      ++i;
+    }
+  }
+  return kinds;
+}
+
+// Whether a name ends after the byte `c` in Scala, so that a quote after it
+// opens a string and not an interpolated one: a space, a line end or ASCII
+// punctuation but "_" and "$" ends a name, and any other byte goes on with
+// one (a letter, a digit, "_", "$", a byte beyond ASCII; here a byte below
+// 0x20 and DEL too, which no Scala program holds there).
+inline bool scala_name_ends(char c) {
+  return std::string_view(" \t\n\r()[]{},;:=!<>|&+-*%^~.#?@\\/\"'`").find(c) !=
+         std::string_view::npos;
+}
+
+// Scala: "//" to a line feed or CR; "/* */" that nest, counted to a depth
+// of 3; strings that a line end closes, with escapes; strings of three
+// quotes to a run of three or more, all of that run code; right after a
+// name, either is interpolated: "$$" and '$"' are its text and "${" opens a
+// hole, its braces counted to a depth of 2, a string in it followed; after a
+// "'", a character literal or a symbol, as Rust's literal or lifetime, an
+// escape opening a literal that a line end closes; names in backquotes.
+inline std::vector<unsigned> scala_kinds(std::string_view text) {
+  using namespace brace_models;
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  auto at = [&](std::size_t i) { return i < n ? text[i] : '\0'; };
+  // After a "$" at `i - 1` of an interpolated string: "{" opens a hole,
+  // and "$" or '"' are its text.
+  auto dollar = [&](std::size_t &i, bool lines) {
+    if (at(i) == '{') {
+      kinds[i++] = kind_strings;
+      hole(text, kinds, i, lines, 1);
+    } else if (at(i) == '$' || at(i) == '"') {
+      kinds[i++] = unescaped_text;
+    }
+  };
+  bool after_name = false;
+  for (std::size_t i = 0; i < n;) {
+    const char c = text[i];
+    const std::string_view rest = text.substr(i);
+    const bool interpolated = after_name;
+    after_name = false;
+    if (rest.starts_with("//")) {
+      line_comment(text, kinds, i);
+    } else if (rest.starts_with("/*")) {
+      block_comment(text, kinds, i, 3);
+    } else if (rest.starts_with("\"\"\"")) {
+      for (i += 3; i < n;) {
+        if (text[i] == '"') {
+          std::size_t run = 0;
+          while (at(i + run) == '"') ++run;
+          if (run >= 3) {
+            i += run;
+            break;
+          }
+          for (; run > 0; --run) kinds[i++] = unescaped_text;
+          continue;
+        }
+        kinds[i++] = unescaped_text;
+        if (interpolated && text[i - 1] == '$') dollar(i, true);
+      }
+    } else if (c == '"') {
+      for (++i; i < n && text[i] != '"' && !is_line_end(text[i]);) {
+        const char b = text[i];
+        kinds[i++] = kind_strings;
+        if (b == '\\' && i < n && !is_line_end(text[i])) {
+          kinds[i++] = kind_strings;
+        } else if (interpolated && b == '$') {
+          kinds[i - 1] = unescaped_text;
+          dollar(i, false);
+        }
+      }
+      if (at(i) == '"') ++i;
+    } else if (c == '\'') {
+      ++i;
+      if (at(i) == '\\') { // an escape: a literal, to its "'"
+        kinds[i++] = kind_strings;
+        if (i < n && !is_line_end(text[i])) kinds[i++] = kind_strings;
+        quoted(text, kinds, i, '\'', false);
+      } else if (i < n && !is_line_end(text[i])) {
+        // The byte after the "'", and the name it begins: a symbol's, or a
+        // character's bytes, beyond ASCII.
+        const bool name = !scala_name_ends(text[i]);
+        kinds[i++] = either;
+        while (name && i < n && !scala_name_ends(text[i])) kinds[i++] = either;
+        after_name = name;
+        if (at(i) == '\'') {
+          ++i;
+          after_name = false;
+        }
+      }
+    } else if (c == '`') {
+      for (++i; i < n && text[i] != '`' && !is_line_end(text[i]);) ++i;
+      if (at(i) == '`') ++i;
+    } else {
+      after_name = !scala_name_ends(c);
+      ++i;
+    }
+  }
+  return kinds;
+}
+
+// Dart: a "#" at the first byte opens a line comment, the "#!" line of a
+// script; "//" to a line feed or CR; "/* */" that nest, counted to a depth
+// of 3; strings in either quote, that a line end closes, and of three
+// quotes, to the first three, with escapes and "${" opening a hole, its
+// braces counted to a depth of 2, a string of either quote in it followed;
+// after an "r", raw strings of each kind, with neither.
+inline std::vector<unsigned> dart_kinds(std::string_view text) {
+  using namespace brace_models;
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  auto at = [&](std::size_t i) { return i < n ? text[i] : '\0'; };
+  std::size_t i = 0;
+  if (n > 0 && text[0] == '#') line_comment(text, kinds, i);
+  while (i < n) {
+    const std::string_view rest = text.substr(i);
+    const bool raw = rest[0] == 'r' && (at(i + 1) == '\'' || at(i + 1) == '"');
+    const char q = raw ? text[i + 1] : rest[0];
+    if (rest.starts_with("//")) {
+      line_comment(text, kinds, i);
+      continue;
+    }
+    if (rest.starts_with("/*")) {
+      block_comment(text, kinds, i, 3);
+      continue;
+    }
+    if (!raw && q != '\'' && q != '"') {
+      ++i;
+      continue;
+    }
+    i += raw ? 2 : 1;
+    const std::string three(2, q);
+    const bool lines = text.substr(i).starts_with(three);
+    if (lines) i += 2;
+    while (i < n) {
+      const char c = text[i];
+      if (lines ? text.substr(i).starts_with(three + q) : c == q) {
+        i += lines ? 3 : 1;
+        break;
+      }
+      if (!lines && is_line_end(c)) break; // the line end is code
+      if (raw) {
+        kinds[i++] = unescaped_text;
+        continue;
+      }
+      kinds[i++] = kind_strings;
+      if (c == '\\' && i < n && (lines || !is_line_end(text[i]))) {
+        kinds[i++] = kind_strings;
+      } else if (c == '$' && at(i) == '{') {
+        kinds[i++] = kind_strings;
+        hole(text, kinds, i, lines, 1, '{', '}', "'\"");
+      }
+    }
+  }
+  return kinds;
+}
+
+// Swift's "\(...)" from `i`, just past its "(": its parentheses counted to
+// a depth of 3.
+inline void swift_hole(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i,
+                       bool lines) {
+  brace_models::hole(text, kinds, i, lines, 2, '(', ')');
+}
+
+// Swift: "#!" at the first byte opens a line comment; "//" to a line feed
+// or CR; "/* */" that nest, counted to a depth of 3; strings that a line
+// end closes and strings of three quotes to the first three, with escapes
+// and "\(" opening a hole, its parentheses counted to a depth of 3, a
+// string in it followed; raw strings after one "#" or more, taken as two at
+// most, which end at a quote (three in one of three quotes) and as many
+// "#", and in which only a backslash and as many "#" escape, its quotes and
+// "#" written as either.
+inline std::vector<unsigned> swift_kinds(std::string_view text) {
+  using namespace brace_models;
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  auto at = [&](std::size_t i) { return i < n ? text[i] : '\0'; };
+  // A raw string's contents, from just past its opening quotes.
+  auto raw = [&](std::size_t &i, std::size_t hashes, bool lines) {
+    const std::size_t closing = lines ? 3 : 1;
+    while (i < n) {
+      const char c = text[i];
+      if (!lines && is_line_end(c)) return;
+      if (c == '"') {
+        std::size_t run = 0;
+        for (; at(i) == '"'; ++run) kinds[i++] = either;
+        if (run < closing) continue;
+        std::size_t k = 0;
+        for (; k < hashes && at(i) == '#'; ++k) kinds[i++] = either;
+        if (k == hashes) return;
+        continue;
+      }
+      kinds[i++] = unescaped_text;
+      if (c != '\\') continue;
+      std::size_t k = 0;
+      for (; k < hashes && at(i) == '#'; ++k) kinds[i++] = unescaped_text;
+      if (k < hashes) continue;
+      if (at(i) == '(') {
+        kinds[i++] = unescaped_text;
+        swift_hole(text, kinds, i, lines);
+      } else if (i < n && (lines || !is_line_end(text[i]))) {
+        kinds[i++] = unescaped_text;
+      }
+    }
+  };
+  std::size_t i = 0;
+  if (text.starts_with("#!")) line_comment(text, kinds, i);
+  while (i < n) {
+    const std::string_view rest = text.substr(i);
+    if (rest.starts_with("//")) {
+      line_comment(text, kinds, i);
+    } else if (rest.starts_with("/*")) {
+      block_comment(text, kinds, i, 3);
+    } else if (rest[0] == '#') {
+      std::size_t hashes = 0;
+      while (at(i) == '#') ++i, ++hashes;
+      if (at(i) != '"') continue;
+      ++i;
+      const bool lines = text.substr(i).starts_with("\"\"");
+      if (lines) kinds[i] = kinds[i + 1] = either, i += 2;
+      raw(i, std::min<std::size_t>(hashes, 2), lines);
+    } else if (rest[0] == '"') {
+      const bool lines = rest.starts_with("\"\"\"");
+      i += lines ? 3 : 1;
+      while (i < n) {
+        const char c = text[i];
+        if (lines ? text.substr(i).starts_with("\"\"\"") : c == '"') {
+          i += lines ? 3 : 1;
+          break;
+        }
+        if (!lines && is_line_end(c)) break; // the line end is code
+        kinds[i++] = kind_strings;
+        if (c != '\\' || i == n || (!lines && is_line_end(text[i]))) continue;
+        kinds[i++] = kind_strings;
+        if (text[i - 1] == '(') {
+          kinds[i - 1] = unescaped_text;
+          swift_hole(text, kinds, i, lines);
+        }
       }
     } else {
       ++i;

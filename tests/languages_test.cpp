@@ -136,6 +136,14 @@ const std::vector<language_case> &language_cases() {
           "rust", "rbc#\"'\\\r\n/*",
           {"r#\"", "r##\"", "\"#", "\"##", "br\"", "'a'", "'\\''", "/*", "*/"}),
       php_case(),
+      scanned_case_of<swift_kinds>(
+          "swift", "#!\"\\()\r\n/*",
+          {"\\(", "#\"", "\"#", "##\"", "\"##", "\"\"\"", "\\#(", "\\##(", "/*", "*/"}),
+      scanned_case_of<scala_kinds>(
+          "scala", "s$\"'`\\\r\n/*{} ",
+          {"s\"", "${", "\"\"\"", "$\"", "/*", "*/", "'a'", "'\\''", "'ab"}),
+      scanned_case_of<dart_kinds>("dart", "#r$'\"\\\r\n/*{}",
+                                  {"${", "'''", "\"\"\"", "r'", "r\"", "/*", "*/"}),
   };
   return cases;
 }
@@ -315,6 +323,28 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
       {"rust", "fn f<'a>(x: &'a str) { g('\"', b'\\'', \"//\") } // c",
        "fn f<'a>(x: &'a str) { g('\"', b'\\'', \"//\") }     ",
        "                                             // c"},
+      // Swift: comments nest; a raw string holds '"' and "//" and ends at
+      // '"#'; a hole's string holds a quote; a string of three quotes holds
+      // "/*".
+      {"swift", "/* a /* b */ c */ r = #\"x \" // \"#; // c",
+       "                  r = #\"x \" // \"#;     ", "/* a /* b */ c */                  // c"},
+      {"swift", "s = \"\\(d[\"k\"]) // no\" // c\nt = \"\"\"\n/* \"\" */\n\"\"\" /* d */",
+       "s = \"\\(d[\"k\"]) // no\"     \nt = \"\"\"\n/* \"\" */\n\"\"\"        ",
+       "                      // c\n       \n        \n    /* d */"},
+      // Scala: comments nest; a string of three quotes holds "/*" and ends
+      // at the last three of a run; an interpolated string's hole holds a
+      // quote; a symbol opens no literal, a character literal holds a quote.
+      {"scala", "/* a /* b */ c */x = \"\"\"/* \"\" */\"\"\"\" // c",
+       "                 x = \"\"\"/* \"\" */\"\"\"\"     ", "/* a /* b */ c */                    // c"},
+      {"scala", "s\"${m(\"k\")} // $$\" + 'a + '\"' // c",
+       "s\"${m(\"k\")} // $$\" + 'a + '\"'     ", "                              // c"},
+      // Dart: comments nest; a raw string holds a backslash before its
+      // quote; a string of three quotes holds "//"; a hole holds a string of
+      // either quote.
+      {"dart", "/* a /* b */ c */ r'C:\\d\\' + '''// ''' // c",
+       "                  r'C:\\d\\' + '''// '''     ", "/* a /* b */ c */                      // c"},
+      {"dart", "s = \"${m['k']} // no\"; // c", "s = \"${m['k']} // no\";     ",
+       "                       // c"},
       // PHP: the text outside "<?php" is code, a quote in it opens nothing;
       // "?>" ends a line comment and the code; a heredoc holds "//".
       {"php", "<p>Don't</p><?php # a ?>x<?php $s = <<<EOT\n// no\nEOT;\n#[A] // b",
@@ -384,6 +414,10 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"lib.rs", "rust"},
       {"index.php", "php"},
       {"t.PHTML", "php"},
+      {"App.swift", "swift"},
+      {"Main.scala", "scala"},
+      {"build.sc", "scala"},
+      {"main.dart", "dart"},
       {"a.jav", "c"},
       {"a.c", "c"},
       {"a.hpp", "c"},
@@ -476,7 +510,7 @@ TEST(languages, the_library_lists_and_makes_every_language) {
     EXPECT_STREQ(cblank_language_suffixes(names[count]), languages[count].suffixes);
   }
   EXPECT_EQ(count, language_count);
-  EXPECT_EQ(count, 13u);
+  EXPECT_EQ(count, 16u);
   EXPECT_STREQ(names[0], "c");
   errno = 0;
   EXPECT_EQ(cblank_new("cobol", default_kinds), nullptr);
@@ -659,7 +693,7 @@ TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_EQ(run.output, "") << args[0];
     EXPECT_NE(run.errors.find("the languages are c, go, css, json5, protobuf, python, javascript, "
-                              "typescript, java, csharp, kotlin, rust, php\n"),
+                              "typescript, java, csharp, kotlin, rust, php, swift, scala, dart\n"),
               std::string::npos)
         << run.errors;
   }
