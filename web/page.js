@@ -90,6 +90,18 @@ $sql = <<<SQL
   SQL;
 ?>
 `,
+  swift: `/* Comments /* nest */ in Swift */
+let raw = #"a "quote" and // no comment"#
+let s = "\\(d["k"]) // kept" // an interpolation's string
+`,
+  scala: `/* Comments /* nest */ in Scala */
+val raw = """/* not a comment */ "quoted" """
+val s = s"\${m("k")} // kept" // an interpolation's string
+`,
+  dart: `/* Comments /* nest */ in Dart */
+var path = r'C:\\temp\\'; // a raw string ends at its quote
+var s = "\${m['k']} // kept"; // a hole's string
+`,
 };
 const status = $('status');
 const decoder = new TextDecoder();

@@ -42,6 +42,10 @@ csharp    tree-sitter's C# grammar (through the helper tree_sitter_spans.mjs,
           views must keep exactly the bytes of their kinds, its comment
           nodes being comments. A file in which it finds an error is not
           judged.
+swift, scala, dart
+          tree-sitter's grammars of each, as for csharp; a place where the
+          grammar misreads the language, as its compiler shows, is counted
+          apart by its cause (GRAMMAR_FAULTS), and fails nothing.
 kotlin    the Kotlin compiler's own lexer (Debian's kotlin, through the
           helper kotlin_spans.java, run by java): the default and comments
           views must keep exactly the bytes of their kinds, its comment
@@ -127,6 +131,7 @@ BLANKED = bytes(b if b < 0x20 else 0x20 for b in range(256))
 # kind, the default and comments views where it gives a parse.
 JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "rust": VIEWS[:2],
                 "csharp": VIEWS[:2], "kotlin": VIEWS[:2], "php": VIEWS[:2], "css": VIEWS[:2],
+                "swift": VIEWS[:2], "scala": VIEWS[:2], "dart": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
 
@@ -553,14 +558,47 @@ def judge_rust(cblank99, files, helper):
     return reports
 
 
+def line_before(src, at):
+    return src[src.rfind(b"\n", 0, at) + 1 : at]
+
+
+# Where a grammar itself misreads real code, each shown by the language's
+# own compiler: the cause, and whether the first byte `at` at which the views
+# part from the grammar is one of its places.
+GRAMMAR_FAULTS = {
+    "swift": [
+        # Swift's compiler reads "#endif // os(macOS)" as a directive and a comment.
+        ("tree-sitter-swift reads a `//` comment after `#if`, `#else` or `#endif` as the "
+         "directive's", lambda src, at: line_before(src, at).lstrip().startswith(
+             (b"#if", b"#else", b"#elseif", b"#endif")) and b"//" in line_before(src, at + 2)),
+    ],
+    "scala": [
+        # scalac ends an operator before "/*": "???/*?*/" is "???" and a comment.
+        ("tree-sitter-scala reads `/*` right after an operator's characters as the operator's",
+         lambda src, at: src[at : at + 2] == b"/*" and src[at - 1 : at] != b""
+         and src[at - 1 : at] in b"!#%&*+-:<=>?@\\^|~"),
+        # scalac opens a nested comment at the "/*" of "//*" inside a comment
+        # (its own test run/t7300 prints 2 for "/*//*/ val x = 1 */*/ val x = 2").
+        ("tree-sitter-scala opens no nested comment at the `/*` of a `//*` inside a comment",
+         lambda src, at: b"//*" in line_before(src, at)),
+    ],
+}
+grammar_faults_found = {}
+
+
 def report_difference(reports, f, src, views, comments, language):
     """Adds to `reports` where the views that the judge of `language` reads
     part from `comments`, the comments' spans; the literals are not told from
-    code, which the default and comments views keep or blank alike."""
+    code, which the default and comments views keep or blank alike. A place
+    where the grammar is known to misread the language is counted apart."""
     first = first_view_difference(views, every_view_expected(src, comments, [], backslashes=False),
                                   JUDGED_VIEWS[language])
     if first is not None:
         name, at = first
+        for cause, found in GRAMMAR_FAULTS.get(language, []):
+            if found(src, at):
+                grammar_faults_found.setdefault(cause, []).append(f)
+                return
         reports.append(f"{f}: {name} view, byte {at}: {src[max(0, at - 30) : at + 30]!r}")
 
 
@@ -694,12 +732,16 @@ def main():
     judge = {"go": judge_go, "css": judge_css, "json5": judge_json5, "protobuf": judge_protobuf,
              "python": judge_python, "javascript": judge_javascript, "java": judge_java, "rust": judge_rust,
              "csharp": lambda *a: judge_tree_sitter("csharp", *a), "kotlin": judge_kotlin,
-             "php": judge_php}[language]
+             "php": judge_php, "swift": lambda *a: judge_tree_sitter("swift", *a),
+             "scala": lambda *a: judge_tree_sitter("scala", *a),
+             "dart": lambda *a: judge_tree_sitter("dart", *a)}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]
     print(f"{language}: {len(files) - len(not_judged)} files judged, {len(not_judged)} not judged, "
           f"{len(differences)} differences")
+    for cause, found in sorted(grammar_faults_found.items(), key=lambda c: -len(c[1])):
+        print(f"  {len(found)} files differ where the grammar misreads the language: {cause}")
     for report in (differences + not_judged)[:10]:
         print("  " + report)
     sys.exit(1 if differences else 0)

@@ -21,10 +21,12 @@ from judge_languages import JUDGED_VIEWS, VIEWS
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The languages whose judged views C's table gives alike on real files: the
 # default and comments views of CSS without an unquoted url(//...), of
-# protobuf, of JSON with comments, and of the C# that npm's packages hold,
+# protobuf, of JSON with comments, of the C# that npm's packages hold,
 # whose verbatim and raw strings hold no comment's mark and end in no
-# backslash. The models' tests tell them apart.
-READ_AS_C_ALIKE = {"css", "json5", "protobuf", "csharp"}
+# backslash, and of the Dart that Debian's sources and npm's packages hold,
+# whose raw strings and strings of three quotes hold none either and whose
+# comments do not nest. The models' tests tell them apart.
+READ_AS_C_ALIKE = {"css", "json5", "protobuf", "csharp", "dart"}
 
 WRAPPER = """#!/usr/bin/env python3
 import os, sys

@@ -3,22 +3,36 @@
 // with offsets in UTF-16 code units, and whether the grammar found an error.
 //
 //     node tree_sitter_spans.mjs WEB_TREE_SITTER_DIR GRAMMAR.wasm FILE...
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+//
+// The folder is web-tree-sitter's package of 0.25 or later, or of 0.20 for
+// a grammar built by tree-sitter 0.20, whose .wasm the later ones refuse.
+import { existsSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const [runtime, grammar, ...files] = process.argv.slice(2);
-const { Parser, Language } = await import(pathToFileURL(join(runtime, 'web-tree-sitter.js')).href);
+// The later packages export Parser and Language; 0.20's exports Parser,
+// with Language on it, and has methods where the later ones have fields.
+const later = existsSync(join(runtime, 'web-tree-sitter.js'));
+const { Parser, Language } = later
+  ? await import(pathToFileURL(join(runtime, 'web-tree-sitter.js')).href)
+  : (() => {
+      const old = createRequire(import.meta.url)(resolve(runtime, 'tree-sitter.js'));
+      return { Parser: old, Language: null };
+    })();
+const field = (object, name) =>
+  typeof object[name] === 'function' ? object[name]() : object[name];
 await Parser.init();
 const parser = new Parser();
-parser.setLanguage(await Language.load(grammar));
+parser.setLanguage(await (Language ?? Parser.Language).load(grammar));
 for (const file of files) {
   const text = new TextDecoder('utf-8', { ignoreBOM: true }).decode(readFileSync(file));
   const tree = parser.parse(text);
   const comments = [];
   const walk = (cursor) => {
     do {
-      const node = cursor.currentNode;
+      const node = field(cursor, 'currentNode');
       if (node.type.includes('comment')) comments.push([node.startIndex, node.endIndex]);
       else if (cursor.gotoFirstChild()) {
         walk(cursor);
@@ -27,6 +41,6 @@ for (const file of files) {
     } while (cursor.gotoNextSibling());
   };
   walk(tree.walk());
-  console.log(JSON.stringify({ file, comments, errors: tree.rootNode.hasError ? 1 : 0 }));
+  console.log(JSON.stringify({ file, comments, errors: field(tree.rootNode, 'hasError') ? 1 : 0 }));
   tree.delete();
 }

@@ -479,12 +479,13 @@ LANGUAGE_TEXTS = [b"s := `/* raw */ // x` // c\n", b"r := '/' /* c */", b"a{b:ur
 
 
 @pytest.mark.parametrize("language", ["go", "css", "json5", "protobuf", "python", "javascript",
-                                      "typescript", "java", "csharp", "kotlin", "rust", "php"])
+                                      "typescript", "java", "csharp", "kotlin", "rust", "php",
+                                      "swift", "scala", "dart"])
 @pytest.mark.parametrize("keep", ["code,strings", "comments", "code"])
 def test_each_language_is_the_command_lines(language, keep, random_texts):
     rng = random.Random(language)
     # Each language's own delimiters among the random bytes.
-    texts = LANGUAGE_TEXTS + [t.replace(b"x", rng.choice([b"`", b"\f", b"'", b"#"])) for t in random_texts[:150]]
+    texts = LANGUAGE_TEXTS + [t.replace(b"x", rng.choice([b"`", b"\f", b"'", b"#", b"\"", b"$"])) for t in random_texts[:150]]
     for text in texts:
         result = run_command_line([f"--language={language}", f"--keep={keep}"], text)
         assert result.returncode == 0, result.stderr
@@ -501,10 +502,11 @@ def test_the_language_is_c_unless_named():
     assert cblank.blank(text) == cblank.blank(text, language="c") == b"s := `         `"
     assert cblank.blank(text, language="go") == text
     assert cblank.languages == ("c", "go", "css", "json5", "protobuf", "python", "javascript",
-                                "typescript", "java", "csharp", "kotlin", "rust", "php")
+                                "typescript", "java", "csharp", "kotlin", "rust", "php", "swift",
+                                "scala", "dart")
     with pytest.raises(ValueError, match="unknown language 'cobol'; the languages are c, go, css, "
                                          "json5, protobuf, python, javascript, typescript, java, "
-                                         "csharp, kotlin, rust, php$"):
+                                         "csharp, kotlin, rust, php, swift, scala, dart$"):
         cblank.blank(text, language="cobol")
     with pytest.raises(ValueError, match="unknown language"):
         cblank.Blanker(language="Go")
@@ -518,7 +520,8 @@ def test_the_language_is_c_unless_named():
     (os.fsdecode(b"caf\xe9.go"), "go"), ("m.py", "python"), ("a.mjs", "javascript"),
     ("a.d.ts", "typescript"), ("c.TSX", "typescript"), ("Main.java", "java"), ("a/B.cs", "csharp"),
     ("s.csx", "csharp"), ("build.gradle.kts", "kotlin"), ("a.kt", "kotlin"), ("lib.rs", "rust"),
-    ("index.php", "php"),
+    ("index.php", "php"), ("App.swift", "swift"), ("Main.scala", "scala"), ("build.sc", "scala"),
+    ("main.dart", "dart"),
 ])
 def test_language_of_names_a_files_language_by_its_suffix(path, language):
     assert cblank.language_of(path) == language
