@@ -39,6 +39,20 @@ def downloaded(names, how):
         run('apt-get', 'download', '-q', *names, cwd=folder, stdout=subprocess.DEVNULL)
         for deb in folder.glob('*.deb'):
             run('dpkg-deb', '-x', str(deb), str(folder / 'root'))
+    elif how == 'source':  # Debian's source packages, through lists of their own
+        lists, parts = folder / 'lists', folder / 'parts'
+        (lists / 'partial').mkdir(parents=True)
+        parts.mkdir()
+        (parts / 'debian.sources').write_text(
+            'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\n'
+            'Components: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n')
+        apt = ['apt-get', '-q', '-o', 'Dir::Etc::sourcelist=/dev/null', '-o',
+               f'Dir::Etc::sourceparts={parts}', '-o', f'Dir::State::Lists={lists}']
+        run(*apt, 'update', stdout=subprocess.DEVNULL)
+        run(*apt, 'source', '--download-only', *names, cwd=folder, stdout=subprocess.DEVNULL)
+        (folder / 'root').mkdir()
+        for tarball in folder.glob('*.orig.tar.*'):
+            run('tar', 'xaf', str(tarball), '-C', str(folder / 'root'))
     else:
         run('npm', 'pack', '-q', *names, cwd=folder, stdout=subprocess.DEVNULL)
         for tarball in folder.glob('*.tgz'):
@@ -49,8 +63,9 @@ def downloaded(names, how):
 
 def further_corpora(size):
     """Real code of each of the further tables: Java's and Rust's own
-    sources as Debian ships them, the Kotlin and C# that npm's packages hold,
-    and Debian's MediaWiki and phpMyAdmin."""
+    sources as Debian ships them, the Kotlin, C# and Swift that npm's
+    packages hold, Debian's MediaWiki and phpMyAdmin, the Scala compiler's
+    sources, and the Dart of Debian's FlatBuffers and Thrift sources."""
     jdk = downloaded(['openjdk-17-source'], 'apt')
     java = jdk / 'java'
     if not java.exists():
@@ -63,6 +78,10 @@ def further_corpora(size):
         'csharp': language_files(size, [downloaded(['react-native-windows@0.84.0', 'edge-js@26.1.0'],
                                                    'npm')], {'.cs'}),
         'php': language_files(size, [downloaded(['mediawiki', 'phpmyadmin'], 'apt') / 'root'], {'.php'}),
+        'swift': language_files(size, [downloaded(['expo-modules-core@59.0.6', '@capacitor/ios@9.1.0'],
+                                                  'npm')], {'.swift'}),
+        'scala': language_files(size, [downloaded(['scala'], 'source') / 'root'], {'.scala'}),
+        'dart': language_files(size, [downloaded(['flatbuffers', 'thrift'], 'source') / 'root'], {'.dart'}),
     }
 
 
@@ -72,7 +91,9 @@ def beside_c(rounds, size):
     lines = ['', '## Each table beside C\'s', '',
              'Real code of each language (Java: OpenJDK 17\'s `java.base`; Rust: Rust 1.63\'s '
              'sources; Kotlin: `react-native@0.86.3`; C#: `react-native-windows@0.84.0` and '
-             '`edge-js@26.1.0`; PHP: Debian\'s `mediawiki` and `phpmyadmin`), up to the size '
+             '`edge-js@26.1.0`; PHP: Debian\'s `mediawiki` and `phpmyadmin`; Swift: '
+             '`expo-modules-core@59.0.6` and `@capacitor/ios@9.1.0`; Scala: the Scala 2.11 '
+             'compiler\'s sources; Dart: Debian\'s `flatbuffers` and `thrift` sources), up to the size '
              'below, read by its own table and by C\'s, in the '
              'default view: cblank99 over the files (start included), and `cblank.blank` on each '
              'file\'s bytes; median of the rounds.', '',
