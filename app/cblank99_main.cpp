@@ -50,9 +50,10 @@ const char usage[] =
     "      --blank-literals  the same as --keep=code\n"
     "  -l, --language=NAME   read every input as the language NAME, in any case\n"
     "                        or by a short name (py, js, ts, cpp...); without it,\n"
-    "                        each FILE is read as the language of its suffix\n"
+    "                        each FILE is read as the language of its name\n"
     "                        (see --list-languages) or of its #! line, and\n"
-    "                        standard input as c\n"
+    "                        refused where either names a kind of file that\n"
+    "                        cblank99 does not read; standard input as c\n"
     "      --list-languages  list the languages and their suffixes, and exit\n"
     "      --engine=ENGINE   compiled (the default: the rows' compiled form, made\n"
     "                        from them by the interpreter) or interpreter (the\n"
@@ -285,7 +286,9 @@ const language *language_of_option(const char *name) {
 
 // --list-languages: each language's name and its suffixes, a line each.
 [[noreturn]] void list_languages() {
-  for (const language &l : languages) (void)std::printf("%-12s%s\n", l.name, l.suffixes);
+  for (const language &l : languages)
+    (void)std::printf("%-12s%s%s%s\n", l.name, l.suffixes, *l.file_names != '\0' ? " " : "",
+                      l.file_names);
   answer("");
 }
 
@@ -370,19 +373,23 @@ bool begins_as_utf16(std::FILE *in, std::uintmax_t &read) {
   return false;
 }
 
-// The language of a file named on the command line: its suffix's, or else
-// the one its "#!" first line names, read where the file can be read again
-// from its start, and else "c". Null if it could not be read again.
-const language *language_of_input(const char *name, std::FILE *in) {
-  if (const language *const by_suffix = language_of_suffix(name)) return by_suffix;
+// The language of a file named on the command line: the one its name
+// names, or else the one its "#!" first line names, read where the file can
+// be read again from its start, and else "c". Null if it could not be read
+// again, or where its name or first line names a kind of file that cblank99
+// does not read, which `unread` then names.
+const language *language_of_input(const char *name, std::FILE *in, const unread_language *&unread) {
+  if (const language *const by_name = language_of_name(name)) return by_name;
+  if ((unread = unread_language_of_name(name)) != nullptr) return nullptr;
   if (std::fseek(in, 0, SEEK_CUR) != 0) return &languages[0]; // a pipe: not read twice
   char first[first_line_max];
   std::size_t length = 0;
   for (int c; length < sizeof first && (c = get_byte(in)) != EOF && c != '\n';)
     first[length++] = static_cast<char>(c);
   if (std::ferror(in) || std::fseek(in, 0, SEEK_SET) != 0) return nullptr;
-  const language *const named = language_of_first_line(first, length);
-  return named != nullptr ? named : &languages[0];
+  if (const language *const named = language_of_first_line(first, length)) return named;
+  unread = unread_language_of_first_line(first, length);
+  return unread != nullptr ? nullptr : &languages[0];
 }
 
 // Blanks one input, "-" standard input, from state 0 to its end. False
@@ -392,9 +399,16 @@ bool blank(const char *name) {
   std::FILE *const in = standard_input ? stdin : open_input(name);
   if (in == nullptr) return report(program, name, errno) == 0;
   if (!standard_input) interpreting() ? use_large_input_buffer(in) : no_input_buffer(in);
+  const unread_language *unread = nullptr;
   const language *const read_as = named_language != nullptr ? named_language
                                   : standard_input          ? &languages[0]
-                                                            : language_of_input(name, in);
+                                                            : language_of_input(name, in, unread);
+  if (unread != nullptr) { // refused whole, rather than damaged as C
+    diagnose("%s: %s: %s is no language cblank99 reads; -l names one to read it as\n", program,
+             name, unread->title);
+    (void)std::fclose(in);
+    return false;
+  }
   if (read_as == nullptr) {
     const int error = errno;
     (void)std::fclose(in);

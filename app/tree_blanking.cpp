@@ -47,13 +47,25 @@ fs::path path_of(const std::string &utf8) {
 // One file to blank: its name as walked, in UTF-8 as messages give it; the
 // language its name or -l gives, or null where its first line is to tell;
 // whether it was found below a folder (and is skipped where no language is
-// its); and the file its result goes to under -d, or none.
+// its); the file its result goes to under -d, or none; and the kind of file
+// cblank99 does not read that its name names, if -l names no language.
 struct job {
   std::string name;
   const language *by_name = nullptr;
   bool walked = false;
   fs::path target;
+  const unread_language *unread = nullptr;
 };
+
+// The job of the file `name`, by -l's language or else by its name.
+job job_of(std::string name, const tree_options &o, bool walked, fs::path target) {
+  const language *const by_name = o.named != nullptr ? o.named
+                                  : name == "-"      ? &languages[0]
+                                                     : language_of_name(name.c_str());
+  const unread_language *const unread =
+      by_name == nullptr ? unread_language_of_name(name.c_str()) : nullptr;
+  return {std::move(name), by_name, walked, std::move(target), unread};
+}
 
 enum class outcome { blanked, skipped, failed };
 
@@ -110,8 +122,17 @@ outcome blank_file(const job &j, const tree_options &o, sink_type &&sink, std::s
     messages += line(j.name, "UTF-16 text, which is not read; save it as UTF-8");
     return outcome::failed;
   }
+  const unread_language *unread = j.unread;
   const language *read_as = j.by_name;
-  if (read_as == nullptr) read_as = language_of_first_line(input.data(), got);
+  if (read_as == nullptr && unread == nullptr) {
+    read_as = language_of_first_line(input.data(), got);
+    if (read_as == nullptr) unread = unread_language_of_first_line(input.data(), got);
+  }
+  if (unread != nullptr && !j.walked) { // named: refused whole, rather than damaged as C
+    messages += line(j.name, std::string(unread->title) +
+                                 " is no language cblank99 reads; -l names one to read it as");
+    return outcome::failed;
+  }
   if (read_as == nullptr && j.walked) {
     if (o.verbose) messages += line(j.name, "skipped, of no language it reads");
     return outcome::skipped;
@@ -280,9 +301,7 @@ void take_entry(const fs::directory_entry &entry, const folder_to_read &in, cons
   const std::string name = utf8_of(path);
   const fs::path target = in.target / path.filename();
   if (entry.is_regular_file(error)) {
-    const language *const named_by =
-        o.named != nullptr ? o.named : language_of_suffix(name.c_str());
-    walk.jobs.push_back({name, named_by, true, target});
+    walk.jobs.push_back(job_of(name, o, true, target));
     return;
   }
   if (!entry.is_directory(error)) {
@@ -415,10 +434,7 @@ std::vector<job> jobs_of(const char *const *names, std::size_t count, const tree
       walk.messages += line(name, "standard input has no name to take below the output folder");
       ++walk.failed;
     } else {
-      const language *const named_by = o.named != nullptr ? o.named
-                                       : name == "-"      ? &languages[0]
-                                                          : language_of_suffix(name.c_str());
-      walk.jobs.push_back({name, named_by, false, target});
+      walk.jobs.push_back(job_of(name, o, false, target));
     }
   }
   messages = std::move(walk.messages);

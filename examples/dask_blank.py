@@ -18,7 +18,8 @@ standard error and not written, and the exit status is then 1.
 
 Each file is read as the language of its name, or else of its "#!" line
 (cblank.language_of: Go for .go, Python for .py or "#!/usr/bin/env python3",
-and so on; C for the rest). It prints how many files it
+and so on; C for the rest), and one of a kind of file that cblank does not read
+(a Markdown file, a shell script) is not blanked. It prints how many files it
 blanked, and how fast. Run it with the Python that has the cblank module
 (the virtual environment pip installed it into).
 
@@ -36,6 +37,10 @@ from pathlib import Path
 
 import cblank
 
+# Why a file that names a kind of file cblank does not read (notes.md, a
+# "#!/bin/sh" script) is not blanked: read as C, it would be damaged.
+NOT_READ = "a kind of file that cblank does not read"
+
 # Every suffix of every language, from cblank's table of languages.
 SUFFIXES = ",".join(suffix for language in cblank.languages for suffix in cblank.suffixes_of(language))
 
@@ -46,6 +51,9 @@ def blank_batch(batch, keep):
     for name, text in batch:
         try:
             language = cblank.language_of(name, text=text[:256])
+            if language is None:
+                out.append((name, None, NOT_READ))
+                continue
             out.append((name, cblank.blank(text, keep=keep, language=language), None))
         except ValueError as error:
             out.append((name, None, str(error)))
@@ -58,8 +66,12 @@ def blank_file_batch(paths, source, output, keep):
     done, failed = 0, []
     for path in paths:
         text = Path(path).read_bytes()
+        language = cblank.language_of(path, text=text[:256])
+        if language is None:
+            failed.append((path, NOT_READ))
+            continue
         try:
-            blanked = cblank.blank(text, keep=keep, language=cblank.language_of(path, text=text[:256]))
+            blanked = cblank.blank(text, keep=keep, language=language)
         except ValueError as error:
             failed.append((path, str(error)))
             continue
@@ -91,7 +103,7 @@ def taken(path, suffixes):
         return False
     try:
         with open(path, "rb") as f:
-            return cblank.language_of(None, text=f.read(256)) != "c"
+            return cblank.language_of(None, text=f.read(256)) not in ("c", None)
     except OSError:
         return True  # read in the worker, which names the failure
 

@@ -329,8 +329,9 @@ function make_blanking(wasm) {
     throw new TypeError(`cblank: blank() takes a string or a Uint8Array, not ${describe(text)}`);
   }
 
-  // A file's language by its name's suffix, and where none matches, by the
-  // "#!" line that begins its text (a string, or bytes): as cblank99 chooses.
+  // A file's language by its name, whole or by its suffix, and where that
+  // names none, by the "#!" line that begins its text (a string, or bytes):
+  // as cblank99 chooses; null for a kind of file that it does not read.
   function languageOf(name, text) {
     if (typeof name !== 'string' && name !== null && name !== undefined)
       throw new TypeError(`cblank: languageOf() takes a file name string, not ${describe(name)}`);
@@ -351,6 +352,7 @@ function make_blanking(wasm) {
     }
     bytes.set(first, at + name_size);
     const found = wasm.cblank_language_of_text(named === null ? 0 : at, at + name_size, first.length);
+    if (found === 0) return null;
     for (const [language, place] of language_at) if (place === found) return language;
     return 'c';
   }

@@ -39,12 +39,14 @@ export const languages: readonly Language[];
 export const titles: Readonly<Record<Language, string>>;
 
 /**
- * The language of a file, as cblank99 chooses it: its name's suffix's; where
- * none matches, the one whose interpreter a "#!" first line of `text` names
- * ("python" for "#!/usr/bin/env python3"); else "c". `name` may be null for
- * a text with no name.
+ * The language of a file, as cblank99 chooses it: the one its name names,
+ * whole ("Makefile") or by its suffix; where that names none, the one whose
+ * interpreter a "#!" first line of `text` names ("python" for
+ * "#!/usr/bin/env python3"); else "c". null where the name or that line
+ * names a kind of file that cblank99 does not read and refuses ("notes.md",
+ * "#!/usr/bin/perl"). `name` may be null for a text with no name.
  */
-export function languageOf(name: string | null | undefined, text?: string | Uint8Array | null): Language;
+export function languageOf(name: string | null | undefined, text?: string | Uint8Array | null): Language | null;
 
 /** The error for a NUL byte, or for bytes that begin with a UTF-16 mark. */
 export interface BlankError extends Error {

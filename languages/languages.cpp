@@ -31,6 +31,10 @@ bool lists(const char *list, const char *suffix, std::size_t length) {
   return false;
 }
 
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
 } // namespace
 
 const language *language_called(const char *name) {
@@ -42,35 +46,84 @@ const language *language_called(const char *name) {
   return found != std::end(languages) ? found : nullptr;
 }
 
-const language *language_of_suffix(const char *file_name) {
-  // The last part of the name, after a "/" or, as Windows writes them, a "\".
+namespace {
+
+// The last part of a file's name, after a "/" or, as Windows writes them, a
+// "\\"; and its suffix, from its last ".", which a name such as ".go" has
+// none of (empty then).
+struct name_parts {
+  std::string_view base, suffix;
+};
+
+name_parts parts_of(const char *file_name) {
   const char *base = file_name;
   for (const char *at = file_name; *at != '\0'; ++at)
     if (*at == '/' || *at == '\\') base = at + 1;
-  // Its suffix, from its last ".", which a name such as ".go" has none of.
   const char *const dot = std::strrchr(base, '.');
-  if (dot != nullptr && dot != base) {
-    const std::size_t length = std::strlen(dot);
-    const language *const found =
-        std::find_if(std::begin(languages), std::end(languages),
-                     [&](const language &l) { return lists(l.suffixes, dot, length); });
-    if (found != std::end(languages)) return found;
-  }
+  return {base, dot != nullptr && dot != base ? std::string_view(dot) : std::string_view()};
+}
+
+// The entry of `list` that the name names: by its whole last part, and
+// else by its suffix.
+template <class entry, std::size_t count>
+const entry *named_by(const entry (&list)[count], const char *file_name) {
+  const name_parts name = parts_of(file_name);
+  for (const entry &e : list)
+    if (lists(e.file_names, name.base.data(), name.base.size())) return &e;
+  if (name.suffix.empty()) return nullptr;
+  for (const entry &e : list)
+    if (lists(e.suffixes, name.suffix.data(), name.suffix.size())) return &e;
   return nullptr;
 }
 
-const language &language_of_file(const char *file_name) {
-  const language *const found = language_of_suffix(file_name);
-  return found != nullptr ? *found : languages[0];
+// The program that a "#!" first line runs, by its last part, without a
+// version: the program itself, or the first word after "env" that is no
+// option and sets no variable. Empty where the bytes begin no "#!" line.
+std::string_view interpreter_of(const char *bytes, std::size_t length) {
+  std::string_view line(bytes, std::min(length, first_line_max));
+  if (!line.starts_with("#!")) return {};
+  line = line.substr(2, line.find('\n') - 2);
+  const auto next_word = [&line] {
+    const std::size_t start = std::min(line.find_first_not_of(" \t\r"), line.size());
+    const std::size_t end = std::min(line.find_first_of(" \t\r", start), line.size());
+    const std::string_view word = line.substr(start, end - start);
+    line.remove_prefix(end);
+    return word;
+  };
+  const auto last_part = [](std::string_view word) { return word.substr(word.rfind('/') + 1); };
+  std::string_view program = last_part(next_word());
+  if (program == "env")
+    do program = next_word();
+    while (!program.empty() && (program[0] == '-' || program.find('=') != std::string_view::npos));
+  program = last_part(program);
+  while (!program.empty() && (is_digit(program.back()) || program.back() == '.'))
+    program.remove_suffix(1);
+  return program;
+}
+
+template <class entry, std::size_t count>
+const entry *run_by(const entry (&list)[count], const char *bytes, std::size_t length) {
+  const std::string_view program = interpreter_of(bytes, length);
+  if (program.empty()) return nullptr;
+  for (const entry &e : list)
+    if (lists(e.interpreters, program.data(), program.size())) return &e;
+  return nullptr;
+}
+
+} // namespace
+
+const language *language_of_name(const char *file_name) {
+  return named_by(languages, file_name);
+}
+
+const unread_language *unread_language_of_name(const char *file_name) {
+  return named_by(unread_languages, file_name);
 }
 
 const language *language_of_first_line(const char *bytes, std::size_t length) {
-  const std::string_view first(bytes, std::min(length, first_line_max));
-  if (!first.starts_with("#!")) return nullptr;
-  const std::string_view line = first.substr(0, first.find('\n'));
-  const language *const found =
-      std::find_if(std::begin(languages), std::end(languages), [&](const language &l) {
-        return l.interpreter != nullptr && line.find(l.interpreter) != std::string_view::npos;
-      });
-  return found != std::end(languages) ? found : nullptr;
+  return run_by(languages, bytes, length);
+}
+
+const unread_language *unread_language_of_first_line(const char *bytes, std::size_t length) {
+  return run_by(unread_languages, bytes, length);
 }

@@ -19,7 +19,8 @@ struct language {
   const char *title;        // as people write it, for menus
   const char *aliases;      // other names a user types for it, separated by spaces
   const char *suffixes;     // separated by spaces, each with its "."
-  const char *interpreter;  // named by a "#!" first line of a file of it, or null
+  const char *file_names;   // whole names of its files, separated by spaces
+  const char *interpreters; // the programs a "#!" first line of a file of it names
   int states;               // the rows of each of its tables
   const state_table *views; // at the index of the kinds each keeps, 1 to every_kind
   const char *limits;       // where its rows part from the language, in a sentence or two
@@ -36,60 +37,113 @@ inline constexpr const char javascript_limits[] =
 // The first, "c", is the language of every file name no other claims.
 inline constexpr language languages[] = {
     {"c", "C / C++", "c++ cpp cxx cc h hpp c99 json jsonc",
-     ".c .h .cc .cpp .cxx .hpp .hh .hxx .json .jsonc", nullptr, 10, c_views.data(),
+     ".c .h .cc .cpp .cxx .hpp .hh .hxx .json .jsonc", "", "", 10, c_views.data(),
      "C++ raw strings `R\"(...)\"` are read as ordinary strings; a digit separator `1'000` "
      "opens a character constant; more in [What they do not do](limits.md)."},
-    {"go", "Go", "golang", ".go", nullptr, 10, go_views.data(),
+    {"go", "Go", "golang", ".go", "", "", 10, go_views.data(),
      "None known: Go's own scanner agrees on every file of Go 1.19's tree."},
-    {"css", "CSS", "", ".css", nullptr, 9, css_views.data(),
+    {"css", "CSS", "", ".css", "", "", 9, css_views.data(),
      "A `/*` inside an unquoted `url(...)` opens a comment."},
-    {"json5", "JSON5", "", ".json5", nullptr, 9, json5_views.data(),
+    {"json5", "JSON5", "", ".json5", "", "", 9, json5_views.data(),
      "A line comment ends at a line feed alone, not at a lone CR, U+2028 or U+2029."},
-    {"protobuf", "Protocol Buffers", "proto", ".proto", nullptr, 9, protobuf_views.data(),
+    {"protobuf", "Protocol Buffers", "proto", ".proto", "", "", 9, protobuf_views.data(),
      "None known."},
-    {"python", "Python", "py python3 py3", ".py .pyi .pyw", "python", 20, python_views.data(),
+    {"python", "Python", "py python3 py3", ".py .pyi .pyw", "", "python", 20, python_views.data(),
      "The expressions inside an f-string's `{}` are read as the string's text: a `#` there is "
      "no comment, and an f-string that reuses its own quote inside `{}` (Python 3.12) ends "
      "early."},
-    {"javascript", "JavaScript", "js node jsx mjs cjs", ".js .mjs .cjs .jsx", "node", 104,
+    {"javascript", "JavaScript", "js node jsx mjs cjs", ".js .mjs .cjs .jsx", "", "node nodejs", 104,
      javascript_views.data(), javascript_limits},
-    {"typescript", "TypeScript", "ts tsx mts cts", ".ts .mts .cts .tsx", nullptr, 104,
+    {"typescript", "TypeScript", "ts tsx mts cts", ".ts .mts .cts .tsx", "", "ts-node", 104,
      javascript_views.data(), javascript_limits},
-    {"java", "Java", "", ".java", nullptr, 15, java_views.data(),
+    {"java", "Java", "", ".java", "", "", 15, java_views.data(),
      "A Unicode escape (`\\u0022`) is read as the characters that spell it, not as the one it "
      "stands for."},
-    {"csharp", "C#", "cs c# c-sharp", ".cs .csx", nullptr, 45, csharp_views.data(),
+    {"csharp", "C#", "cs c# c-sharp", ".cs .csx", "", "", 45, csharp_views.data(),
      "A raw string of five quotes or more ends at its first four; a hole of an interpolated "
      "string ends at its first `}`, and an interpolated raw string's holes are its text; in a "
      "raw string of four quotes the quotes are written as code and as its contents alike."},
-    {"kotlin", "Kotlin", "kt kts", ".kt .kts", "kotlin", 37, kotlin_views.data(),
+    {"kotlin", "Kotlin", "kt kts", ".kt .kts", "", "kotlin", 37, kotlin_views.data(),
      "Block comments nest to a depth of 3, and a `${...}` is its string's text, its braces "
      "counted to a depth of 2; the quotes past three that end a raw string are written as "
      "code."},
-    {"rust", "Rust", "rs", ".rs", nullptr, 57, rust_views.data(),
+    {"rust", "Rust", "rs", ".rs", "", "", 57, rust_views.data(),
      "Block comments nest to a depth of 3 and raw strings take up to 6 `#`; inside a raw "
      "string with `#`, its quotes and `#` are written as code and as its contents alike, and so "
      "is what follows a `'` up to the next punctuator, a lifetime's name or a character."},
-    {"php", "PHP", "", ".php .phtml", "php", 26, php_views.data(),
+    {"php", "PHP", "", ".php .phtml", "", "php", 26, php_views.data(),
      "A heredoc's name is not remembered: a line of it that begins with a name of capitals, "
      "digits and `_` and then `;`, `,`, `)` or `]` ends it, and a name of other characters "
      "ends it nowhere; `<?` alone opens no code, as with `short_open_tag` off."},
-    {"swift", "Swift", "", ".swift", "swift", 106, swift_views.data(),
+    {"swift", "Swift", "", ".swift", "", "swift", 106, swift_views.data(),
      "Block comments nest to a depth of 3, raw strings take one or two `#`, and a `\\(...)` "
      "is its string's text, its parentheses counted to a depth of 3; inside a raw string its "
      "quotes and `#` are written as code and as its contents alike; regular expression "
      "literals `/.../` and `#/.../#` are read as code."},
-    {"scala", "Scala", "sc", ".scala .sc", nullptr, 48, scala_views.data(),
+    {"scala", "Scala", "sc", ".scala .sc", "", "", 48, scala_views.data(),
      "Block comments nest to a depth of 3, and a `${...}` is its string's text, its braces "
      "counted to a depth of 2; what follows a `'` up to the next punctuator, a symbol's name or "
      "a character, is written as code and as a character alike; XML literals are read as "
      "code."},
-    {"dart", "Dart", "", ".dart", "dart", 86, dart_views.data(),
+    {"dart", "Dart", "", ".dart", "", "dart", 86, dart_views.data(),
      "Block comments nest to a depth of 3, and a `${...}` is its string's text, its braces "
      "counted to a depth of 2; an `r` right before a quote makes a raw string even at the end "
      "of a longer name."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
+
+// A kind of file that cblank99 does not read, known by its names so that a
+// file of it is refused, not read as C and damaged.
+struct unread_language {
+  const char *title;        // as a message names it
+  const char *suffixes;     // separated by spaces, each with its "."
+  const char *file_names;   // whole names of its files, separated by spaces
+  const char *interpreters; // the programs a "#!" first line of a file of it names
+};
+
+// The common ones: the languages a repository holds beside its code, and the
+// files that hold no language.
+inline constexpr unread_language unread_languages[] = {
+    {"shell", ".sh .bash .zsh .ksh", "", "sh bash dash zsh ksh"},
+    {"Ruby", ".rb .rake .gemspec", "Rakefile Gemfile", "ruby"},
+    {"SQL", ".sql", "", ""},
+    {"Lua", ".lua", "", "lua"},
+    {"YAML", ".yaml .yml", "", ""},
+    {"TOML", ".toml", "", ""},
+    {"HTML", ".html .htm .xhtml", "", ""},
+    {"XML", ".xml .svg .xsd .xsl .xslt .plist", "", ""},
+    {"a Makefile", ".mk", "Makefile GNUmakefile makefile", "make"},
+    {"a Dockerfile", ".dockerfile", "Dockerfile Containerfile", ""},
+    {"CMake", ".cmake", "CMakeLists.txt", ""},
+    {"Perl", ".pl .pm .t .pod", "", "perl"},
+    {"R", ".r .rmd", "", "Rscript"},
+    {"PowerShell", ".ps1 .psm1 .psd1", "", "pwsh powershell"},
+    {"Haskell", ".hs .lhs", "", "runhaskell runghc"},
+    {"Elixir", ".ex .exs", "", "elixir"},
+    {"Erlang", ".erl .hrl", "", "escript"},
+    {"Clojure", ".clj .cljs .cljc .edn", "", ""},
+    {"Julia", ".jl", "", "julia"},
+    {"Tcl", ".tcl", "", "tclsh wish"},
+    {"AWK", ".awk", "", "awk gawk mawk"},
+    {"a batch file", ".bat .cmd", "", ""},
+    {"Visual Basic", ".vb .vbs .bas", "", ""},
+    {"F#", ".fsi .fsx", "", ""}, // not ".fs", which shaders in C's syntax take too
+    {"OCaml", ".ml .mli", "", "ocaml"},
+    {"Fortran", ".f .f77 .f90 .f95 .f03 .for", "", ""},
+    {"Emacs Lisp", ".el", "", ""},
+    {"Vim script", ".vim", "", ""},
+    {"an INI file", ".ini", "", ""}, // not ".cfg", which NSPR gives C headers
+    {"Markdown", ".md .markdown", "", ""},
+    {"reStructuredText", ".rst", "", ""},
+    {"AsciiDoc", ".adoc .asciidoc", "", ""},
+    {"plain text", ".txt .text", "", ""},
+    {"TeX", ".tex .sty .cls .bib", "", ""},
+    {"CSV", ".csv .tsv", "", ""},
+    {"an image", ".png .jpg .jpeg .gif .bmp .ico .webp .tif .tiff .psd", "", ""},
+    {"a PDF document", ".pdf", "", ""},
+    {"an archive", ".zip .gz .tgz .bz2 .xz .zst .7z .tar .jar .deb .rpm", "", ""},
+    {"a program or library", ".exe .dll .so .dylib .a .o .obj .lib .class .pyc .wasm", "", ""},
+};
 
 // The states that languages[] gives the language `name`, or 0: each
 // language's file checks that they are its table's, when it is compiled.
@@ -116,16 +170,23 @@ const language *language_named(const char *name);
 // ASCII case; or null.
 const language *language_called(const char *name);
 
-// The language whose suffix ends the last part of a file's name, matched
-// without regard to ASCII case, or null.
-const language *language_of_suffix(const char *file_name);
+// The language that the last part of a file's name names, by the whole of
+// it or else by its suffix, matched without regard to ASCII case, or null.
+const language *language_of_name(const char *file_name);
 
-// The language of a file by its name: its suffix's, or "c" where none is.
-const language &language_of_file(const char *file_name);
+// The kind of file that cblank99 does not read that a file's name names, as
+// language_of_name matches it, or null.
+const unread_language *unread_language_of_name(const char *file_name);
 
 // The most bytes of a "#!" line read for the interpreter it names.
 inline constexpr std::size_t first_line_max = 256;
 
 // The language whose interpreter a "#!" line names, from the file's first
-// `length` bytes (at most first_line_max of them), or null.
+// `length` bytes (at most first_line_max of them), or null: the program it
+// runs, or the one that "env" runs, by its last part and without a version
+// ("python3.11" is "python").
 const language *language_of_first_line(const char *bytes, std::size_t length);
+
+// The kind of file that cblank99 does not read whose interpreter such a line
+// names, or null.
+const unread_language *unread_language_of_first_line(const char *bytes, std::size_t length);

@@ -270,14 +270,28 @@ std::size_t cblank_finish(cblank *b, char *out) {
 }
 
 const char *cblank_language_of(const char *file_name) {
-  return language_of_file(file_name).name;
+  return cblank_language_of_text(file_name, nullptr, 0);
 }
 
 const char *cblank_language_of_text(const char *file_name, const char *bytes, std::size_t length) {
-  if (file_name != nullptr)
-    if (const language *const by_suffix = language_of_suffix(file_name)) return by_suffix->name;
-  const language *const named = bytes != nullptr ? language_of_first_line(bytes, length) : nullptr;
-  return named != nullptr ? named->name : languages[0].name;
+  if (file_name != nullptr) {
+    if (const language *const by_name = language_of_name(file_name)) return by_name->name;
+    if (unread_language_of_name(file_name) != nullptr) return nullptr;
+  }
+  if (bytes == nullptr) return languages[0].name;
+  if (const language *const by_line = language_of_first_line(bytes, length)) return by_line->name;
+  return unread_language_of_first_line(bytes, length) != nullptr ? nullptr : languages[0].name;
+}
+
+const char *cblank_kind_not_read(const char *file_name, const char *bytes, std::size_t length) {
+  if (file_name != nullptr) {
+    if (language_of_name(file_name) != nullptr) return nullptr;
+    if (const unread_language *const by_name = unread_language_of_name(file_name))
+      return by_name->title;
+  }
+  if (bytes == nullptr || language_of_first_line(bytes, length) != nullptr) return nullptr;
+  const unread_language *const by_line = unread_language_of_first_line(bytes, length);
+  return by_line != nullptr ? by_line->title : nullptr;
 }
 
 const char *cblank_language_called(const char *name) {

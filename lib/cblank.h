@@ -81,20 +81,29 @@ CBLANK_API size_t cblank_finish(cblank *b, char *out);
 CBLANK_API long long cblank_nul_offset(const cblank *b);
 
 /* The language of a file by its name, as cblank99 chooses it: the one
- * whose suffix ends the name's last part (after its last "/" or "\\"),
- * matched without regard to ASCII case, such as "go" for "a/b.GO"; "c"
- * where none does. The name need not exist. */
+ * that the name's last part (after its last "/" or "\\") names, by the
+ * whole of it ("Makefile") or else by its suffix, matched without regard to
+ * ASCII case, such as "go" for "a/b.GO"; NULL where that part names a kind
+ * of file that cblank99 does not read and refuses ("notes.md", "a.pl",
+ * "logo.png"); and "c" where it names neither. The name need not exist. */
 CBLANK_API const char *cblank_language_of(const char *file_name);
 
-/* The language of a text, as cblank99 chooses it for a file: its name's
- * suffix's, as cblank_language_of gives it; where none matches, the one
- * whose interpreter the text's "#!" first line names, such as "python"
- * for "#!/usr/bin/env python3", read from its first `length` bytes, up to
- * 256 of them, as cblank99 reads a file's; and
- * "c" where neither does. file_name may be NULL (a text with no name), and
- * bytes NULL where length is 0. */
+/* The language of a text, as cblank99 chooses it for a file: its name's,
+ * as cblank_language_of gives it (NULL included); where the name names
+ * nothing, the one whose interpreter the text's "#!" first line names, such
+ * as "python" for "#!/usr/bin/env python3", read from its first `length`
+ * bytes, up to 256 of them, as cblank99 reads a file's, or NULL where that
+ * line names a program of a language that cblank99 does not read
+ * ("#!/usr/bin/perl"); and "c" where neither names anything. file_name may
+ * be NULL (a text with no name), and bytes NULL where length is 0. */
 CBLANK_API const char *cblank_language_of_text(const char *file_name, const char *bytes,
                                                size_t length);
+
+/* Where cblank_language_of_text gives NULL, the kind of file that the name
+ * or the "#!" line names, as a message names it ("Markdown", "Perl", "an
+ * image"); NULL where it gives a language. */
+CBLANK_API const char *cblank_kind_not_read(const char *file_name, const char *bytes,
+                                           size_t length);
 
 /* The name of the language a user calls `name`, as cblank99's --language
  * takes it: its name or a short name ("py", "js", "cpp", "golang"...), in

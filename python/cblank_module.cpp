@@ -387,6 +387,13 @@ PyObject *blank_unicode(PyObject *text, const char *language, unsigned kinds) {
   return blank_units(static_cast<const Py_UCS4 *>(data), length, language, kinds);
 }
 
+// A language's name as a str, or None for a file of a kind that cblank99
+// does not read.
+PyObject *name_or_none(const char *name) {
+  if (name != nullptr) return PyUnicode_FromString(name);
+  Py_RETURN_NONE;
+}
+
 // The language of a file by its name, as the file system's bytes give it,
 // and else by the "#!" line that begins `text`: None, a str or bytes-like.
 PyObject *language_of(PyObject * /*module*/, PyObject *args, PyObject *keywords) {
@@ -401,7 +408,7 @@ PyObject *language_of(PyObject * /*module*/, PyObject *args, PyObject *keywords)
   const char *const file_name = name != nullptr ? PyBytes_AS_STRING(name) : nullptr;
   PyObject *found = nullptr;
   if (text == Py_None) {
-    found = PyUnicode_FromString(cblank_language_of_text(file_name, nullptr, 0));
+    found = name_or_none(cblank_language_of_text(file_name, nullptr, 0));
   } else if (PyUnicode_Check(text)) {
     // Its first line alone, in UTF-8.
     const Py_ssize_t length = PyUnicode_GET_LENGTH(text);
@@ -411,13 +418,13 @@ PyObject *language_of(PyObject * /*module*/, PyObject *args, PyObject *keywords)
     Py_ssize_t size = 0;
     const char *const bytes = line != nullptr ? PyUnicode_AsUTF8AndSize(line, &size) : nullptr;
     if (bytes != nullptr)
-      found = PyUnicode_FromString(
+      found = name_or_none(
           cblank_language_of_text(file_name, bytes, static_cast<std::size_t>(size)));
     Py_XDECREF(line);
   } else {
     Py_buffer view;
     if (bytes_of(text, view, "language_of()'s text")) {
-      found = PyUnicode_FromString(cblank_language_of_text(
+      found = name_or_none(cblank_language_of_text(
           file_name, static_cast<const char *>(view.buf), static_cast<std::size_t>(view.len)));
       PyBuffer_Release(&view);
     }
@@ -439,6 +446,28 @@ PyObject *language_called(PyObject * /*module*/, PyObject *name) {
   const char *const found = cblank_language_called(text);
   if (found == nullptr) Py_RETURN_NONE;
   return PyUnicode_FromString(found);
+}
+
+// The kind of file that cblank99 does not read that a path's name, or else
+// the "#!" line of `first` (bytes-like or None), names, or None.
+PyObject *kind_not_read(PyObject * /*module*/, PyObject *args) {
+  PyObject *path = nullptr;
+  PyObject *first = Py_None;
+  if (!PyArg_ParseTuple(args, "O|O:_kind_not_read", &path, &first)) return nullptr;
+  PyObject *name = nullptr;
+  if (path != Py_None && PyUnicode_FSConverter(path, &name) == 0) return nullptr;
+  const char *const file_name = name != nullptr ? PyBytes_AS_STRING(name) : nullptr;
+  PyObject *found = nullptr;
+  Py_buffer view{};
+  if (first == Py_None || bytes_of(first, view, "_kind_not_read()'s bytes")) {
+    const char *const kind =
+        cblank_kind_not_read(file_name, first == Py_None ? nullptr : static_cast<const char *>(view.buf),
+                             first == Py_None ? 0 : static_cast<std::size_t>(view.len));
+    found = name_or_none(kind);
+    if (first != Py_None) PyBuffer_Release(&view);
+  }
+  Py_XDECREF(name);
+  return found;
 }
 
 // The suffixes of the language `name` names, in a tuple.
@@ -715,15 +744,23 @@ PyMethodDef module_methods[] = {
     {"language_of", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(language_of)),
      METH_VARARGS | METH_KEYWORDS,
      "language_of($module, path, /, text=None)\n--\n\nThe language of a file, as cblank99 "
-     "chooses it: the one whose suffix ends\nthe name's last part, matched without regard to "
-     "ASCII case; where none does,\nthe one whose interpreter a \"#!\" first line of text "
-     "names (\"python\" for\n\"#!/usr/bin/env python3\"); else \"c\". path is a str, bytes, "
-     "an os.PathLike or\nNone (a text with no name); the file need not exist. text is None, a "
-     "str or\nbytes-like: the file's text, or its first bytes."},
+     "chooses it: the one that the name's\nlast part names, whole (\"Makefile\") or by its "
+     "suffix, matched without\nregard to ASCII case; where none does, the one whose "
+     "interpreter a \"#!\"\nfirst line of text names (\"python\" for "
+     "\"#!/usr/bin/env python3\"); else \"c\".\nNone where the name or that line names a "
+     "kind of file that cblank99 does\nnot read and refuses (\"notes.md\", "
+     "\"#!/usr/bin/perl\"). path is a str,\nbytes, an os.PathLike or None (a text with no "
+     "name); the file need not\nexist. text is None, a str or bytes-like: the file's text, or "
+     "its first\nbytes."},
     {"_language_called", language_called, METH_O,
      "_language_called($module, name, /)\n--\n\nThe name of the language that name calls, "
      "in any case or by a short name\n(\"py\", \"js\"), as cblank99's --language takes it; "
      "None for none."},
+    {"_kind_not_read", kind_not_read, METH_VARARGS,
+     "_kind_not_read($module, path, first=None, /)\n--\n\nThe kind of file that cblank99 "
+     "does not read and refuses that path's name,\nor else the \"#!\" line that begins the "
+     "bytes first, names (\"Markdown\",\n\"Perl\"); None where they name a language it "
+     "reads, or nothing."},
     {"suffixes_of", language_suffixes, METH_O,
      "suffixes_of($module, language, /)\n--\n\nThe suffixes of the file names of a language "
      "of cblank.languages, each\nwith its dot, in a tuple: ('.py', '.pyi', '.pyw') for "

@@ -423,7 +423,16 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"a.hpp", "c"},
       {"a.json", "c"},
       {"a.jsonc", "c"},
-      {"Makefile", "c"},
+      {"Makefile", nullptr},
+      {"src/CMakeLists.txt", nullptr},
+      {"notes.md", nullptr},
+      {"fetch.sh", nullptr},
+      {"a.PL", nullptr},
+      {"logo.png", nullptr},
+      {"README.txt", nullptr},
+      {"dir.md/file", "c"},
+      {"a.inc", "c"},
+      {"a.def", "c"},
       {"", "c"},
       {".go", "c"},
       {"go", "c"},
@@ -466,32 +475,46 @@ TEST(languages, a_language_is_called_by_its_name_or_an_alias_in_any_case) {
 
 // A text's language by its name and else by its "#!" first line, in the
 // first bytes given: the choice cblank99 makes of a file it can read twice.
+// The line's program is the one it runs, or the one env runs, without its
+// version; null where it is of a kind of file that cblank99 does not read,
+// and where the name is, whatever the line says.
 TEST(languages, a_text_gives_the_language_of_its_name_or_else_of_its_first_line) {
   const struct {
     const char *name;
-    std::string_view text, language;
+    std::string_view text;
+    const char *language, *kind_not_read;
   } cases[] = {
-      {"script", "#!/usr/bin/env python3\n", "python"},
-      {nullptr, "#!/usr/bin/python\nx = 1", "python"},
-      {"f", "#!node\nx=`/*a*/`", "javascript"},
-      {"f", "#!/usr/bin/env node", "javascript"},
-      {"f", "#python\n/**/x", "c"},       // a comment, not a "#!" line
-      {"f", " #!/usr/bin/python\n", "c"}, // "#!" only at the first byte
-      {"f", "#!/bin/sh\npython x", "c"},  // an interpreter on the second line
-      {"f", "#!/bin/sh", "c"},
-      {"a.go", "#!/usr/bin/env python3\n", "go"}, // the suffix first
-      {"a.c", "#!/usr/bin/env python3\n", "c"},
-      {"f", "", "c"},
-      {nullptr, "", "c"},
+      {"script", "#!/usr/bin/env python3\n", "python", nullptr},
+      {nullptr, "#!/usr/bin/python\nx = 1", "python", nullptr},
+      {"f", "#!/usr/bin/python3.11 -u\r\n", "python", nullptr},
+      {"f", "#!/usr/bin/env -S PATH=/x node --flag\n", "javascript", nullptr},
+      {"f", "#!node\nx=`/*a*/`", "javascript", nullptr},
+      {"f", "#! /usr/bin/env node", "javascript", nullptr},
+      {"f", "#!/usr/bin/pythonic\n", "c", nullptr}, // a program of another name
+      {"f", "#!/opt/python/bin/ruby\n", nullptr, "Ruby"}, // the program, not its folder
+      {"f", "#!/usr/bin/fish\n", "c", nullptr},
+      {"f", "#python\n/**/x", "c", nullptr},       // a comment, not a "#!" line
+      {"f", " #!/usr/bin/python\n", "c", nullptr}, // "#!" only at the first byte
+      {"f", "#!/bin/sh\npython x", nullptr, "shell"}, // the interpreter of the first line
+      {"f", "#!/usr/bin/perl -w", nullptr, "Perl"},
+      {"a.go", "#!/usr/bin/env python3\n", "go", nullptr}, // the name first
+      {"a.c", "#!/usr/bin/env python3\n", "c", nullptr},
+      {"a.md", "#!/usr/bin/env python3\n", nullptr, "Markdown"},
+      {"Makefile", "", nullptr, "a Makefile"},
+      {"f", "", "c", nullptr},
+      {nullptr, "", "c", nullptr},
   };
-  for (const auto &c : cases)
-    EXPECT_STREQ(cblank_language_of_text(c.name, c.text.data(), c.text.size()), c.language.data())
+  for (const auto &c : cases) {
+    EXPECT_STREQ(cblank_language_of_text(c.name, c.text.data(), c.text.size()), c.language)
         << (c.name != nullptr ? c.name : "(null)") << ", " << escaped(c.text);
+    EXPECT_STREQ(cblank_kind_not_read(c.name, c.text.data(), c.text.size()), c.kind_not_read)
+        << (c.name != nullptr ? c.name : "(null)") << ", " << escaped(c.text);
+  }
   // Only the bytes given are read, up to 256 of them, as cblank99 reads.
   EXPECT_STREQ(cblank_language_of_text("f", "#!/usr/bin/python", 9), "c");
-  const std::string long_line = "#!/" + std::string(260, 'x') + " python";
+  const std::string long_line = "#!/usr/bin/env" + std::string(260, ' ') + "python";
   EXPECT_STREQ(cblank_language_of_text("f", long_line.data(), long_line.size()), "c");
-  const std::string within = "#!/" + std::string(200, 'x') + " python";
+  const std::string within = "#!/usr/bin/env" + std::string(200, ' ') + "python";
   EXPECT_STREQ(cblank_language_of_text("f", within.data(), within.size()), "python");
   EXPECT_STREQ(cblank_language_of_text(nullptr, nullptr, 0), "c");
   EXPECT_STREQ(cblank_language_of_text("m.py", nullptr, 0), "python");
@@ -608,7 +631,7 @@ TEST(cblank99_languages, the_language_is_chosen_by_option_or_by_file_name) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                     ("cblank_languages_" + std::to_string(std::random_device()()));
   std::filesystem::create_directories(dir);
-  for (const char *name : {"x.go", "x.c", "x.txt"})
+  for (const char *name : {"x.go", "x.c", "x.inc"})
     std::ofstream(dir / name, std::ios::binary) << go;
   const struct {
     std::vector<std::string> args;
@@ -616,7 +639,7 @@ TEST(cblank99_languages, the_language_is_chosen_by_option_or_by_file_name) {
   } cases[] = {
       {{"x.go"}, "", as_go},
       {{"x.c"}, "", as_c},
-      {{"x.txt"}, "", as_c},
+      {{"x.inc"}, "", as_c}, // a suffix of no language
       {{}, go, as_c},
       {{"-"}, go, as_c},
       {{"--language=go"}, go, as_go},
@@ -657,6 +680,8 @@ TEST(cblank99_languages, a_script_is_read_in_the_language_its_first_line_names) 
   std::ofstream(dir / "other", std::ios::binary) << "#!/bin/sh\nx = 1  /* a */  # b\n";
   std::ofstream(dir / "hash", std::ios::binary) << "#python\n/**/x\n";
   std::ofstream(dir / "node", std::ios::binary) << "#!node\nx=`/*a*/`\n";
+  std::ofstream(dir / "env", std::ios::binary)
+      << "#!/usr/bin/env -S PYTHONPATH=. python3.11 -u\nx = 1  /* a */  # b\n";
   std::ofstream(dir / "empty", std::ios::binary);
   const struct {
     std::vector<std::string> args;
@@ -666,7 +691,8 @@ TEST(cblank99_languages, a_script_is_read_in_the_language_its_first_line_names) 
       {{"tool", "tool"}, "", as_python + as_python},
       {{"tool.c"}, "", as_c},
       {{"--language=c", "tool"}, "", as_c},
-      {{"other"}, "", "#!/bin/sh\nx = 1           # b\n"},
+      {{"-l", "c", "other"}, "", "#!/bin/sh\nx = 1           # b\n"},
+      {{"env"}, "", std::string(44, ' ') + "\nx = 1  /* a */     \n"},
       {{"empty", "tool"}, "", as_python},
       {{"hash"}, "", "#python\n    x\n"},
       {{"node"}, "", "      \nx=`/*a*/`\n"},
@@ -683,6 +709,46 @@ TEST(cblank99_languages, a_script_is_read_in_the_language_its_first_line_names) 
       run_program(CBLANK99_PATH, {.cwd = dir.string(), .stdin_path = (dir / "tool").string()});
   EXPECT_EQ(redirected.output, as_c);
   EXPECT_EQ(redirected.status, 0) << redirected.errors;
+  std::filesystem::remove_all(dir);
+}
+
+// A file whose name or "#!" line names a kind of file that cblank99 does
+// not read is refused, and nothing written for it, unless -l names a
+// language; below a folder it is skipped. A name that says nothing is C.
+TEST(cblank99_languages, a_file_of_a_kind_it_does_not_read_is_refused_not_read_as_c) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("cblank_refused_" + std::to_string(std::random_device()()));
+  std::filesystem::create_directories(dir / "tree");
+  const std::string text = "# Title /* a */ x\n";
+  for (const char *name : {"notes.md", "CMakeLists.txt", "a.c", "a.inc", "tree/notes.md"})
+    std::ofstream(dir / name, std::ios::binary) << text;
+  std::ofstream(dir / "tool", std::ios::binary) << "#!/bin/sh\ncurl http://example.com/x # c\n";
+  const std::string as_c = "# Title         x\n";
+  const auto refused = [](const std::string &name, const std::string &kind) {
+    return "cblank99: " + name + ": " + kind +
+           " is no language cblank99 reads; -l names one to read it as\n";
+  };
+  const struct {
+    std::vector<std::string> args;
+    std::string output, errors;
+    int status;
+  } cases[] = {
+      {{"notes.md"}, "", refused("notes.md", "Markdown"), 1},
+      {{"CMakeLists.txt"}, "", refused("CMakeLists.txt", "CMake"), 1},
+      {{"tool"}, "", refused("tool", "shell"), 1},
+      {{"notes.md", "a.c", "a.inc"}, as_c + as_c, refused("notes.md", "Markdown"), 1},
+      {{"-l", "c", "notes.md"}, as_c, "", 0},
+      {{"--language=c", "-r", "notes.md"}, as_c, "", 0},
+      {{"-r", "notes.md"}, "", refused("notes.md", "Markdown"), 1},
+      {{"-r", "tree", "a.c"}, as_c, "", 0},
+  };
+  for (const auto &c : cases) {
+    const program_result run =
+        run_program(CBLANK99_PATH, {.args = c.args, .cwd = dir.string()});
+    EXPECT_EQ(run.output, c.output) << c.args[0] << " " << c.args.back();
+    EXPECT_EQ(run.errors, c.errors) << c.args[0] << " " << c.args.back();
+    EXPECT_EQ(run.status, c.status) << c.args[0] << " " << c.args.back();
+  }
   std::filesystem::remove_all(dir);
 }
 

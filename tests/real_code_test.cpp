@@ -55,7 +55,8 @@ std::string check_alone(const test_view &view, const std::filesystem::path &file
 // at the files' lengths. A file with a NUL byte, which cuts it short, runs
 // alone.
 std::string check_together(const test_view &view, const std::vector<std::filesystem::path> &files) {
-  std::vector<std::string> args = {view.option, "--"}, inputs;
+  // As C, whatever a file's name (a README.md among the headers).
+  std::vector<std::string> args = {view.option, "--language=c", "--"}, inputs;
   std::string reports;
   for (const std::filesystem::path &file : files) {
     std::string input = read_file(file);
@@ -77,7 +78,7 @@ std::string check_together(const test_view &view, const std::vector<std::filesys
     const std::string wrong =
         disagreement(view, inputs[i], std::string_view(run.output).substr(at, inputs[i].size()),
                      255, filter_scan);
-    if (!wrong.empty()) reports += args[i + 2] + ": " + wrong + "\n";
+    if (!wrong.empty()) reports += args[i + 3] + ": " + wrong + "\n";
     at += inputs[i].size();
   }
   if (at != run.output.size()) reports += files.front().string() + " on: the output is too long\n";

@@ -205,8 +205,15 @@ async function open(chosen) {
   }
   file = { name: chosen.name, bytes, text: decoder.decode(bytes) };
   input.value = file.text;
-  // The language of its name, or else of its "#!" line, as cblank99 reads a file.
-  language.value = languageOf(chosen.name, bytes.subarray(0, 256));
+  // The language of its name, or else of its "#!" line, as cblank99 reads a file;
+  // none for a kind of file it does not read, which the menu then names.
+  const found = languageOf(chosen.name, bytes.subarray(0, 256));
+  if (found === null) {
+    show();
+    show_error(`${chosen.name}: no language cblank reads; choose one from the menu to read it as`);
+    return;
+  }
+  language.value = found;
   show();
 }
 

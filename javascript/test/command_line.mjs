@@ -54,8 +54,10 @@ export function command_line_views(texts, keep) {
   }
 }
 
+// Files blanked as C, as blank() reads them by default, whatever their names.
 export function command_line_files(files, keep) {
-  return split(run_command_line([`--keep=${keep}`, ...files]), files.map((f) => ({ length: statSync(f).size })));
+  return split(run_command_line(['--language=c', `--keep=${keep}`, ...files]),
+    files.map((f) => ({ length: statSync(f).size })));
 }
 
 function split(output, texts) {

@@ -74,7 +74,8 @@ test('the language is c unless named, and an unknown one is a RangeError', () =>
 test('languageOf names a file\'s language by its suffix', () => {
   const cases = [
     ['a/b.proto', 'protobuf'], ['x.GO', 'go'], ['C:\\site\\s.css', 'css'], ['f.json5', 'json5'],
-    ['a.c', 'c'], ['a.json', 'c'], ['Makefile', 'c'], ['.go', 'c'], ['dir.go/file', 'c'], ['café.go', 'go'],
+    ['a.c', 'c'], ['a.json', 'c'], ['a.inc', 'c'], ['Makefile', null], ['notes.md', null],
+    ['fetch.sh', null], ['.go', 'c'], ['dir.go/file', 'c'], ['café.go', 'go'],
     ['Main.java', 'java'], ['a/B.cs', 'csharp'], ['a.kt', 'kotlin'], ['build.gradle.kts', 'kotlin'],
     ['lib.rs', 'rust'], ['index.php', 'php'], ['App.swift', 'swift'], ['Main.scala', 'scala'],
     ['build.sc', 'scala'], ['main.dart', 'dart'],
@@ -90,8 +91,8 @@ test('languageOf reads the "#!" line where the name has no suffix', () => {
     [null, '#!/usr/bin/node\n', 'javascript'],
     [undefined, encoder.encode('#!node'), 'javascript'],
     ['script', '#python\n/**/x', 'c'],
-    ['script', '#!/bin/sh\npython', 'c'],
-    ['script', encoder.encode('#!/bin/sh\npython'), 'c'],
+    ['script', '#!/bin/sh\npython', null],
+    ['script', encoder.encode('#!/usr/bin/perl\npython'), null],
     ['a.go', '#!/usr/bin/env python3\n', 'go'],
     ['script', '', 'c'],
     ['script', null, 'c'],

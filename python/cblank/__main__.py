@@ -34,9 +34,10 @@ is given; the output goes to standard output, or to OUTPUT.
       --blank-literals  the same as --keep=code
   -l, --language=NAME   read every input as the language NAME, in any case
                         or by a short name (py, js, ts, cpp...); without it,
-                        each FILE is read as the language of its suffix
+                        each FILE is read as the language of its name
                         (see --list-languages) or of its #! line, and
-                        standard input as c
+                        refused where either names a kind of file that
+                        cblank99 does not read; standard input as c
       --list-languages  list the languages and their suffixes, and exit
       --engine=ENGINE   compiled (the default: the rows' compiled form, made
                         from them by the interpreter) or interpreter (the
@@ -187,6 +188,11 @@ def blank_file(name, keep, language, out):
             if source.seekable():
                 first = source.read(256)
                 source.seek(0)
+            kind = _cblank._kind_not_read(name, first)
+            if kind is not None:  # refused whole, rather than damaged as C
+                diagnose(f"{name}: {kind} is no language {PROGRAM} reads; -l names one to read "
+                         "it as")
+                return False
             language = _cblank.language_of(name, first)
         language = language or "c"
         if SETTINGS["verbose"]:
@@ -216,8 +222,12 @@ VERSION_CONTROL = {".git", ".hg", ".svn", ".bzr", "_darcs", "CVS"}
 SUFFIXES = {suffix.lower(): name for name in languages for suffix in suffixes_of(name)}
 
 
-def language_of_suffix(name):
-    """The language whose suffix ends the name's last part, or None."""
+def language_of_name(name):
+    """The language that the name's last part names, whole or by its
+    suffix, or None."""
+    found = _cblank.language_of(name)
+    if found != "c":
+        return found
     base = re.split(r"[/\\]", name)[-1]
     dot = base.rfind(".")
     return SUFFIXES.get(base[dot:].lower()) if dot > 0 else None
@@ -278,7 +288,11 @@ def blank_one(name, by_name, walked, keep):
     if data[:2] in (b"\xff\xfe", b"\xfe\xff"):
         return "failed", [f"{name}: UTF-16 text, which is not read; save it as UTF-8"], b"", 0
     language = by_name
-    if language is None:
+    kind = _cblank._kind_not_read(name, data[:256]) if language is None and name != "-" else None
+    if kind is not None and not walked:  # refused whole, rather than damaged as C
+        return "failed", [f"{name}: {kind} is no language {PROGRAM} reads; -l names one to read "
+                          "it as"], b"", 0
+    if language is None and kind is None:
         language = _cblank.language_of(None, data[:256])
         if language == "c":
             language = None  # no "#!" line of a language
@@ -339,13 +353,13 @@ def blank_trees(names, keep, language, out):
             found = []
             failed += walk(name, target, found, messages)
             found.sort(key=lambda f: os.fsencode(f[0]))
-            jobs += [(path, language or language_of_suffix(path), True, below)
+            jobs += [(path, language or language_of_name(path), True, below)
                      for path, below in found]
         elif name == "-" and output_dir:
             messages.append(f"{name}: standard input has no name to take below the output folder")
             failed += 1
         else:
-            by_name = language or ("c" if name == "-" else language_of_suffix(name))
+            by_name = language or ("c" if name == "-" else language_of_name(name))
             jobs.append((name, by_name, False, target))
     for line in messages:
         diagnose(line)

@@ -516,7 +516,7 @@ def test_the_language_is_c_unless_named():
 
 @pytest.mark.parametrize("path, language", [
     ("a/b.proto", "protobuf"), ("x.GO", "go"), (Path("s/site.css"), "css"), ("f.json5", "json5"),
-    ("a.c", "c"), ("a.json", "c"), ("Makefile", "c"), (".go", "c"), ("dir.go/file", "c"),
+    ("a.c", "c"), ("a.json", "c"), ("a.inc", "c"), (".go", "c"), ("dir.go/file", "c"),
     (os.fsdecode(b"caf\xe9.go"), "go"), ("m.py", "python"), ("a.mjs", "javascript"),
     ("a.d.ts", "typescript"), ("c.TSX", "typescript"), ("Main.java", "java"), ("a/B.cs", "csharp"),
     ("s.csx", "csharp"), ("build.gradle.kts", "kotlin"), ("a.kt", "kotlin"), ("lib.rs", "rust"),
@@ -536,8 +536,9 @@ def test_language_of_names_a_files_language_by_its_suffix(path, language):
     (None, bytearray(b"#!/usr/bin/node\n"), "javascript"),
     (b"tool", memoryview(b"#!node"), "javascript"),
     ("script", b"#python\n/**/x", "c"),
-    ("script", b"#!/bin/sh\npython", "c"),
-    ("script", "#!/bin/sh\npython", "c"),
+    ("script", b"#!/bin/sh\npython", None),
+    ("script", "#!/usr/bin/perl\npython", None),
+    ("notes.md", b"#!/usr/bin/env python3\n", None),
     ("a.go", b"#!/usr/bin/env python3\n", "go"),
     ("script", b"", "c"),
     ("script", None, "c"),
@@ -546,6 +547,13 @@ def test_language_of_names_a_files_language_by_its_suffix(path, language):
 def test_language_of_reads_the_first_line_where_the_name_has_no_suffix(path, text, language):
     assert cblank.language_of(path, text=text) == language
     assert cblank.language_of(path, text) == language
+
+
+@pytest.mark.parametrize("path", ["notes.md", "Makefile", "src/CMakeLists.txt", "fetch.sh", "a.PL",
+                                  Path("logo.png")])
+def test_language_of_is_none_for_a_kind_of_file_it_does_not_read(path):
+    assert cblank.language_of(path) is None
+    assert cblank.language_of(path, text=b"#!/usr/bin/env python3\n") is None
 
 
 def test_suffixes_of_gives_the_command_lines_list():

@@ -27,6 +27,7 @@ FILES = {
     "held.c": b"x /",
     "empty.c": b"",
     "star.css": b"a{b:url(//x)} /*c*/",
+    "notes.md": b"# Notes /* a */ x\n",
 }
 
 
@@ -56,7 +57,7 @@ ARGS = [[name] for name in FILES] + [
     ["--comments-only", "a.c"], ["--blank-literals", "b.py"], ["-l", "py", "tool", "a.c"],
     ["--language=Go", "c.go", "-", "a.c"], ["-lJS", "d.js"], ["-l", "go", "-l", "golang", "c.go"],
     ["missing", "a.c"], ["folder", "a.c"], ["with nul.c", "a.c"], ["--", "-"],
-    ["--list-languages"], ["--kee=comments", "a.c"],
+    ["--list-languages"], ["--kee=comments", "a.c"], ["-l", "c", "notes.md"], ["-r", "notes.md", "a.c"],
     # Usage errors
     ["--keep=prose", "a.c"], ["--keep=", "a.c"], ["--keep=code", "--comments-only"],
     ["-l", "cobol"], ["-l", "go", "-l", "py"], ["-l"], ["-o"], ["--bogus"], ["-x"],

@@ -256,6 +256,18 @@ try {
     await until(`document.getElementById('status').textContent.startsWith('${name}: ${words}')`);
     assert.equal(await evaluate("document.getElementById('input').value + document.getElementById('output').textContent"), '');
   }
+  // A file of a kind that cblank99 refuses is shown, and blanked only once a
+  // language is chosen to read it as.
+  const notes = '# Notes /* a */ x\n';
+  await evaluate(`(() => { const d = new DataTransfer(); d.items.add(new File([${JSON.stringify(notes)}], 'notes.md'));
+    document.dispatchEvent(new DragEvent('drop', { dataTransfer: d, bubbles: true })); })()`);
+  await until("document.getElementById('status').textContent.startsWith('notes.md: no language cblank reads')");
+  assert.equal(await evaluate("document.getElementById('input').value"), notes);
+  assert.equal(await evaluate("document.getElementById('output').textContent"), '');
+  await evaluate(`(() => { const l = document.getElementById('language'); l.value = 'c';
+    l.dispatchEvent(new Event('change')); })()`);
+  await until(`document.getElementById('output').textContent === ${JSON.stringify(
+    execFileSync(cblank99, ['--language=c'], { input: notes }).toString())}`);
 
   // Real files: a line of 5,000 characters, and 20,000 lines. The panes
   // stay within the window, side by side, and scroll together.

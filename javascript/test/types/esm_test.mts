@@ -9,7 +9,7 @@ const same: string | Uint8Array = blank(either, { language: 'go' });
 const words: string[] = ['code', 'strings'];
 blank(text, { keep: words });
 const kinds: readonly Kind[] = ['comments'];
-blank(text, { keep: kinds, language: languageOf('a.py') });
+blank(text, { keep: kinds, language: languageOf('a.py') ?? 'c' });
 const first: Language = languages[0];
 const options: Options = { keep: 'code', language: first };
 
