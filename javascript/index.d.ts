@@ -26,11 +26,11 @@ export interface Options {
 /**
  * A language's name: C (C99, C++ and JSON with comments), Go, CSS, JSON5,
  * protobuf, Python, JavaScript, TypeScript, Java, C#, Kotlin, Rust, PHP, Swift,
- * Scala or Dart.
+ * Scala, Dart, shell or TOML.
  */
 export type Language =
   'c' | 'go' | 'css' | 'json5' | 'protobuf' | 'python' | 'javascript' | 'typescript' |
-  'java' | 'csharp' | 'kotlin' | 'rust' | 'php' | 'swift' | 'scala' | 'dart';
+  'java' | 'csharp' | 'kotlin' | 'rust' | 'php' | 'swift' | 'scala' | 'dart' | 'shell' | 'toml';
 
 /** The names of the languages, "c" first. */
 export const languages: readonly Language[];

@@ -92,8 +92,8 @@ std::string_view interpreter_of(const char *bytes, std::size_t length) {
   };
   const auto last_part = [](std::string_view word) { return word.substr(word.rfind('/') + 1); };
   std::string_view program = last_part(next_word());
-  if (program == "env")
-    do program = next_word();
+  if (program == "env") do
+      program = next_word();
     while (!program.empty() && (program[0] == '-' || program.find('=') != std::string_view::npos));
   program = last_part(program);
   while (!program.empty() && (is_digit(program.back()) || program.back() == '.'))

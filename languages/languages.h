@@ -11,8 +11,8 @@
 // The views of each language, made from its one table (one file a language
 // in this folder).
 extern const language_views c_views, go_views, css_views, json5_views, protobuf_views, python_views,
-    javascript_views, java_views, csharp_views, kotlin_views, rust_views,
-    php_views, swift_views, scala_views, dart_views;
+    javascript_views, java_views, csharp_views, kotlin_views, rust_views, php_views, swift_views,
+    scala_views, dart_views, toml_views, shell_views;
 
 struct language {
   const char *name;
@@ -52,8 +52,8 @@ inline constexpr language languages[] = {
      "The expressions inside an f-string's `{}` are read as the string's text: a `#` there is "
      "no comment, and an f-string that reuses its own quote inside `{}` (Python 3.12) ends "
      "early."},
-    {"javascript", "JavaScript", "js node jsx mjs cjs", ".js .mjs .cjs .jsx", "", "node nodejs", 104,
-     javascript_views.data(), javascript_limits},
+    {"javascript", "JavaScript", "js node jsx mjs cjs", ".js .mjs .cjs .jsx", "", "node nodejs",
+     104, javascript_views.data(), javascript_limits},
     {"typescript", "TypeScript", "ts tsx mts cts", ".ts .mts .cts .tsx", "", "ts-node", 104,
      javascript_views.data(), javascript_limits},
     {"java", "Java", "", ".java", "", "", 15, java_views.data(),
@@ -89,6 +89,18 @@ inline constexpr language languages[] = {
      "Block comments nest to a depth of 3, and a `${...}` is its string's text, its braces "
      "counted to a depth of 2; an `r` right before a quote makes a raw string even at the end "
      "of a longer name."},
+    {"shell", "Shell", "sh bash zsh ksh", ".sh .bash .zsh .ksh",
+     ".bashrc .bash_profile .profile .zshrc .kshrc PKGBUILD", "sh bash dash zsh ksh mksh ash", 49,
+     shell_views.data(),
+     "A heredoc's name is not remembered: its text ends at the first line that holds a name "
+     "alone (capitals, digits and `_` after a capital, lower-case letters too after a `_`), "
+     "and `<<` and a name begun otherwise opens no heredoc; a string's `$(...)` is its text, "
+     "its parentheses counted to a depth of 2; a `#` inside a `$(...)` of code opens a "
+     "comment only where a word begins."},
+    {"toml", "TOML", "", ".toml", "Cargo.lock Pipfile poetry.lock uv.lock", "", 18,
+     toml_views.data(),
+     "The quotes past three that end a string of three quotes are written as code, though "
+     "TOML counts up to two of them as the string's."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 
@@ -104,12 +116,10 @@ struct unread_language {
 // The common ones: the languages a repository holds beside its code, and the
 // files that hold no language.
 inline constexpr unread_language unread_languages[] = {
-    {"shell", ".sh .bash .zsh .ksh", "", "sh bash dash zsh ksh"},
     {"Ruby", ".rb .rake .gemspec", "Rakefile Gemfile", "ruby"},
     {"SQL", ".sql", "", ""},
     {"Lua", ".lua", "", "lua"},
     {"YAML", ".yaml .yml", "", ""},
-    {"TOML", ".toml", "", ""},
     {"HTML", ".html .htm .xhtml", "", ""},
     {"XML", ".xml .svg .xsd .xsl .xslt .plist", "", ""},
     {"a Makefile", ".mk", "Makefile GNUmakefile makefile", "make"},

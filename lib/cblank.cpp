@@ -304,6 +304,11 @@ const char *cblank_language_suffixes(const char *name) {
   return found != nullptr ? found->suffixes : nullptr;
 }
 
+const char *cblank_language_file_names(const char *name) {
+  const language *const found = name != nullptr ? language_named(name) : nullptr;
+  return found != nullptr ? found->file_names : nullptr;
+}
+
 const char *const *cblank_languages(void) {
   return language_names.names;
 }

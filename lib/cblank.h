@@ -103,7 +103,7 @@ CBLANK_API const char *cblank_language_of_text(const char *file_name, const char
  * or the "#!" line names, as a message names it ("Markdown", "Perl", "an
  * image"); NULL where it gives a language. */
 CBLANK_API const char *cblank_kind_not_read(const char *file_name, const char *bytes,
-                                           size_t length);
+                                            size_t length);
 
 /* The name of the language a user calls `name`, as cblank99's --language
  * takes it: its name or a short name ("py", "js", "cpp", "golang"...), in
@@ -115,6 +115,12 @@ CBLANK_API const char *cblank_language_called(const char *name);
  * (".py .pyi .pyw" for "python"); static, never freed; NULL for an unknown
  * name. */
 CBLANK_API const char *cblank_language_suffixes(const char *name);
+
+/* The whole file names of the language named `name`, separated by spaces,
+ * as cblank99 --list-languages gives them after its suffixes ("Cargo.lock
+ * Pipfile poetry.lock uv.lock" for "toml"; "" for most); static, never
+ * freed; NULL for an unknown name. */
+CBLANK_API const char *cblank_language_file_names(const char *name);
 
 /* The names of the languages, "c" first, in a list that ends with NULL;
  * static, never freed. */

@@ -418,14 +418,14 @@ PyObject *language_of(PyObject * /*module*/, PyObject *args, PyObject *keywords)
     Py_ssize_t size = 0;
     const char *const bytes = line != nullptr ? PyUnicode_AsUTF8AndSize(line, &size) : nullptr;
     if (bytes != nullptr)
-      found = name_or_none(
-          cblank_language_of_text(file_name, bytes, static_cast<std::size_t>(size)));
+      found =
+          name_or_none(cblank_language_of_text(file_name, bytes, static_cast<std::size_t>(size)));
     Py_XDECREF(line);
   } else {
     Py_buffer view;
     if (bytes_of(text, view, "language_of()'s text")) {
-      found = name_or_none(cblank_language_of_text(
-          file_name, static_cast<const char *>(view.buf), static_cast<std::size_t>(view.len)));
+      found = name_or_none(cblank_language_of_text(file_name, static_cast<const char *>(view.buf),
+                                                   static_cast<std::size_t>(view.len)));
       PyBuffer_Release(&view);
     }
   }
@@ -460,9 +460,9 @@ PyObject *kind_not_read(PyObject * /*module*/, PyObject *args) {
   PyObject *found = nullptr;
   Py_buffer view{};
   if (first == Py_None || bytes_of(first, view, "_kind_not_read()'s bytes")) {
-    const char *const kind =
-        cblank_kind_not_read(file_name, first == Py_None ? nullptr : static_cast<const char *>(view.buf),
-                             first == Py_None ? 0 : static_cast<std::size_t>(view.len));
+    const char *const kind = cblank_kind_not_read(
+        file_name, first == Py_None ? nullptr : static_cast<const char *>(view.buf),
+        first == Py_None ? 0 : static_cast<std::size_t>(view.len));
     found = name_or_none(kind);
     if (first != Py_None) PyBuffer_Release(&view);
   }
@@ -470,16 +470,24 @@ PyObject *kind_not_read(PyObject * /*module*/, PyObject *args) {
   return found;
 }
 
-// The suffixes of the language `name` names, in a tuple.
-PyObject *language_suffixes(PyObject * /*module*/, PyObject *name) {
+// The words (separated by spaces) that `list_of` gives for the language
+// `name` names, in a tuple.
+PyObject *words_of(PyObject *name, const char *(*list_of)(const char *)) {
   const char *const language = language_of_argument(name);
-  PyObject *const text =
-      language != nullptr ? PyUnicode_FromString(cblank_language_suffixes(language)) : nullptr;
+  PyObject *const text = language != nullptr ? PyUnicode_FromString(list_of(language)) : nullptr;
   PyObject *const list = text != nullptr ? PyUnicode_Split(text, nullptr, -1) : nullptr;
-  PyObject *const suffixes = list != nullptr ? PyList_AsTuple(list) : nullptr;
+  PyObject *const words = list != nullptr ? PyList_AsTuple(list) : nullptr;
   Py_XDECREF(list);
   Py_XDECREF(text);
-  return suffixes;
+  return words;
+}
+
+PyObject *language_suffixes(PyObject * /*module*/, PyObject *name) {
+  return words_of(name, cblank_language_suffixes);
+}
+
+PyObject *language_file_names(PyObject * /*module*/, PyObject *name) {
+  return words_of(name, cblank_language_file_names);
 }
 
 PyObject *blank(PyObject * /*module*/, PyObject *args, PyObject *keywords) {
@@ -761,6 +769,10 @@ PyMethodDef module_methods[] = {
      "does not read and refuses that path's name,\nor else the \"#!\" line that begins the "
      "bytes first, names (\"Markdown\",\n\"Perl\"); None where they name a language it "
      "reads, or nothing."},
+    {"_file_names_of", language_file_names, METH_O,
+     "_file_names_of($module, language, /)\n--\n\nThe whole file names of a language of "
+     "cblank.languages, in a tuple:\n('Cargo.lock', 'Pipfile', 'poetry.lock', 'uv.lock') for "
+     "'toml'."},
     {"suffixes_of", language_suffixes, METH_O,
      "suffixes_of($module, language, /)\n--\n\nThe suffixes of the file names of a language "
      "of cblank.languages, each\nwith its dot, in a tuple: ('.py', '.pyi', '.pyw') for "

@@ -87,8 +87,7 @@ inline void quoted(std::string_view text, std::vector<unsigned> &kinds, std::siz
 // string of one quote, a line end ends them all (unless `lines`), as it
 // ends that string once the view that keeps code has blanked them.
 inline void hole(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i, bool lines,
-                 int deepest, char open = '{', char close = '}',
-                 std::string_view quotes = "\"") {
+                 int deepest, char open = '{', char close = '}', std::string_view quotes = "\"") {
   const std::size_t n = text.size();
   const std::size_t start = i;
   for (int depth = 0; i < n && (lines || !is_line_end(text[i]));) {

@@ -925,7 +925,7 @@ protected:
         {"deep/p.proto", "message M {} // c\n"},
         {"a b/x y.py", "x = 1  # c /* d */\n"},
         {"a b/tool", "#!/usr/bin/env python3\ns += x // 2  # half\n"},
-        {"a b/run", "#!/bin/sh\necho /* x */\n"},
+        {"a b/run", "#!/usr/bin/perl\nprint /* x */\n"},
         {"caf\xc3\xa9/\xc3\xa9.ts", "const r = 10 / 2; // half\n"},
         {"notes.txt", "no language /* x */\n"},
         {".git/config.c", "/* not read */\n"},

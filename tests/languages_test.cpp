@@ -6,9 +6,10 @@
 #include "blanked.h"
 #include "blanker.h"
 #include "brace_language_models.h"
-#include "php_model.h"
 #include "cblank.h"
+#include "config_language_models.h"
 #include "languages.h"
+#include "php_model.h"
 #include "random_inputs.h"
 #include "run_in_memory.h"
 #include "run_in_process.h"
@@ -142,6 +143,10 @@ const std::vector<language_case> &language_cases() {
       scanned_case_of<scala_kinds>(
           "scala", "s$\"'`\\\r\n/*{} ",
           {"s\"", "${", "\"\"\"", "$\"", "/*", "*/", "'a'", "'\\''", "'ab"}),
+      scanned_case_of<shell_kinds>(
+          "shell", "#'\"\\$`(){}<-;| \t\r\nE",
+          {"<<EOF\n", "<<'EOF'", "<<-X", "\nEOF\n", "$(", "${", "$'", "$#", "<<<", "a#"}),
+      scanned_case_of<toml_kinds>("toml", "#\"'\\\r\n", {"\"\"\"", "'''"}),
       scanned_case_of<dart_kinds>("dart", "#r$'\"\\\r\n/*{}",
                                   {"${", "'''", "\"\"\"", "r'", "r\"", "/*", "*/"}),
   };
@@ -335,16 +340,30 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
       // at the last three of a run; an interpolated string's hole holds a
       // quote; a symbol opens no literal, a character literal holds a quote.
       {"scala", "/* a /* b */ c */x = \"\"\"/* \"\" */\"\"\"\" // c",
-       "                 x = \"\"\"/* \"\" */\"\"\"\"     ", "/* a /* b */ c */                    // c"},
+       "                 x = \"\"\"/* \"\" */\"\"\"\"     ",
+       "/* a /* b */ c */                    // c"},
       {"scala", "s\"${m(\"k\")} // $$\" + 'a + '\"' // c",
        "s\"${m(\"k\")} // $$\" + 'a + '\"'     ", "                              // c"},
       // Dart: comments nest; a raw string holds a backslash before its
       // quote; a string of three quotes holds "//"; a hole holds a string of
       // either quote.
       {"dart", "/* a /* b */ c */ r'C:\\d\\' + '''// ''' // c",
-       "                  r'C:\\d\\' + '''// '''     ", "/* a /* b */ c */                      // c"},
+       "                  r'C:\\d\\' + '''// '''     ",
+       "/* a /* b */ c */                      // c"},
       {"dart", "s = \"${m['k']} // no\"; // c", "s = \"${m['k']} // no\";     ",
        "                       // c"},
+      // The shell: "#" only where a word begins, not in "$#", "${x#y}" or
+      // a URL; a heredoc's text holds "#"; a string's "$(...)" holds a quote.
+      {"shell", "curl http://x/a#b # fetch\nn=$# ${p#*/} # c\ncat <<EOF # d\n# e\nEOF\n",
+       "curl http://x/a#b        \nn=$# ${p#*/}    \ncat <<EOF    \n# e\nEOF\n",
+       "                  # fetch\n             # c\n          # d\n   \n   \n"},
+      {"shell", "s=\"$(echo \"a # b\")\" # c", "s=\"$(echo \"a # b\")\"    ",
+       "                    # c"},
+      // TOML: a "#" in a string is no comment; a string of three quotes
+      // holds a line feed and a quote, and ends at the last three of a run.
+      {"toml", "url = \"http://x/#top\" # c\ns = '''a ' # b\n''''\n",
+       "url = \"http://x/#top\"    \ns = '''a ' # b\n''''\n",
+       "                      # c\n              \n    \n"},
       // PHP: the text outside "<?php" is code, a quote in it opens nothing;
       // "?>" ends a line comment and the code; a heredoc holds "//".
       {"php", "<p>Don't</p><?php # a ?>x<?php $s = <<<EOT\n// no\nEOT;\n#[A] // b",
@@ -418,6 +437,10 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"Main.scala", "scala"},
       {"build.sc", "scala"},
       {"main.dart", "dart"},
+      {"Cargo.toml", "toml"},
+      {"fetch.sh", "shell"},
+      {"home/.bashrc", "shell"},
+      {"a/Cargo.lock", "toml"},
       {"a.jav", "c"},
       {"a.c", "c"},
       {"a.hpp", "c"},
@@ -426,7 +449,6 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"Makefile", nullptr},
       {"src/CMakeLists.txt", nullptr},
       {"notes.md", nullptr},
-      {"fetch.sh", nullptr},
       {"a.PL", nullptr},
       {"logo.png", nullptr},
       {"README.txt", nullptr},
@@ -490,12 +512,13 @@ TEST(languages, a_text_gives_the_language_of_its_name_or_else_of_its_first_line)
       {"f", "#!/usr/bin/env -S PATH=/x node --flag\n", "javascript", nullptr},
       {"f", "#!node\nx=`/*a*/`", "javascript", nullptr},
       {"f", "#! /usr/bin/env node", "javascript", nullptr},
-      {"f", "#!/usr/bin/pythonic\n", "c", nullptr}, // a program of another name
+      {"f", "#!/usr/bin/pythonic\n", "c", nullptr},       // a program of another name
       {"f", "#!/opt/python/bin/ruby\n", nullptr, "Ruby"}, // the program, not its folder
       {"f", "#!/usr/bin/fish\n", "c", nullptr},
-      {"f", "#python\n/**/x", "c", nullptr},       // a comment, not a "#!" line
-      {"f", " #!/usr/bin/python\n", "c", nullptr}, // "#!" only at the first byte
-      {"f", "#!/bin/sh\npython x", nullptr, "shell"}, // the interpreter of the first line
+      {"f", "#python\n/**/x", "c", nullptr},          // a comment, not a "#!" line
+      {"f", " #!/usr/bin/python\n", "c", nullptr},    // "#!" only at the first byte
+      {"f", "#!/bin/sh\npython x", "shell", nullptr}, // the interpreter of the first line
+      {"f", "#!/usr/bin/env bash\n", "shell", nullptr},
       {"f", "#!/usr/bin/perl -w", nullptr, "Perl"},
       {"a.go", "#!/usr/bin/env python3\n", "go", nullptr}, // the name first
       {"a.c", "#!/usr/bin/env python3\n", "c", nullptr},
@@ -533,7 +556,7 @@ TEST(languages, the_library_lists_and_makes_every_language) {
     EXPECT_STREQ(cblank_language_suffixes(names[count]), languages[count].suffixes);
   }
   EXPECT_EQ(count, language_count);
-  EXPECT_EQ(count, 16u);
+  EXPECT_EQ(count, 18u);
   EXPECT_STREQ(names[0], "c");
   errno = 0;
   EXPECT_EQ(cblank_new("cobol", default_kinds), nullptr);
@@ -596,8 +619,8 @@ std::size_t language_rows(const std::string &page) {
 }
 
 // The tables of languages of the languages' page and of the README are the
-// program's: a row for each, with its name and its suffixes (and, on the
-// page, its limits), and no other.
+// program's: a row for each, with its name, its suffixes and its whole file
+// names (and, on the page, its limits), and no other.
 TEST(languages, the_tables_of_the_documents_are_the_table_of_languages) {
   const std::string page = read_text(CBLANK_LANGUAGES_PAGE);
   const std::string readme = read_text(CBLANK_README);
@@ -605,12 +628,13 @@ TEST(languages, the_tables_of_the_documents_are_the_table_of_languages) {
   ASSERT_FALSE(readme.empty()) << CBLANK_README;
   for (const language &l : languages) {
     std::string row = std::string("| `") + l.name + "` |";
-    for (const char *suffix = l.suffixes; *suffix != '\0';) {
-      const std::size_t length = std::strcspn(suffix, " ");
-      row += " `" + std::string(suffix, length) + "`";
-      suffix += length;
-      while (*suffix == ' ') ++suffix;
-    }
+    for (const char *list : {l.suffixes, l.file_names})
+      for (const char *word = list; *word != '\0';) {
+        const std::size_t length = std::strcspn(word, " ");
+        row += " `" + std::string(word, length) + "`";
+        word += length;
+        while (*word == ' ') ++word;
+      }
     const std::string full = row + " | " + l.limits + " |\n";
     EXPECT_NE(page.find("\n" + full), std::string::npos) << "no row in the languages' page:\n"
                                                          << full;
@@ -722,7 +746,7 @@ TEST(cblank99_languages, a_file_of_a_kind_it_does_not_read_is_refused_not_read_a
   const std::string text = "# Title /* a */ x\n";
   for (const char *name : {"notes.md", "CMakeLists.txt", "a.c", "a.inc", "tree/notes.md"})
     std::ofstream(dir / name, std::ios::binary) << text;
-  std::ofstream(dir / "tool", std::ios::binary) << "#!/bin/sh\ncurl http://example.com/x # c\n";
+  std::ofstream(dir / "tool", std::ios::binary) << "#!/usr/bin/perl\nprint 'x' # c\n";
   const std::string as_c = "# Title         x\n";
   const auto refused = [](const std::string &name, const std::string &kind) {
     return "cblank99: " + name + ": " + kind +
@@ -735,7 +759,7 @@ TEST(cblank99_languages, a_file_of_a_kind_it_does_not_read_is_refused_not_read_a
   } cases[] = {
       {{"notes.md"}, "", refused("notes.md", "Markdown"), 1},
       {{"CMakeLists.txt"}, "", refused("CMakeLists.txt", "CMake"), 1},
-      {{"tool"}, "", refused("tool", "shell"), 1},
+      {{"tool"}, "", refused("tool", "Perl"), 1},
       {{"notes.md", "a.c", "a.inc"}, as_c + as_c, refused("notes.md", "Markdown"), 1},
       {{"-l", "c", "notes.md"}, as_c, "", 0},
       {{"--language=c", "-r", "notes.md"}, as_c, "", 0},
@@ -743,8 +767,7 @@ TEST(cblank99_languages, a_file_of_a_kind_it_does_not_read_is_refused_not_read_a
       {{"-r", "tree", "a.c"}, as_c, "", 0},
   };
   for (const auto &c : cases) {
-    const program_result run =
-        run_program(CBLANK99_PATH, {.args = c.args, .cwd = dir.string()});
+    const program_result run = run_program(CBLANK99_PATH, {.args = c.args, .cwd = dir.string()});
     EXPECT_EQ(run.output, c.output) << c.args[0] << " " << c.args.back();
     EXPECT_EQ(run.errors, c.errors) << c.args[0] << " " << c.args.back();
     EXPECT_EQ(run.status, c.status) << c.args[0] << " " << c.args.back();
@@ -758,8 +781,9 @@ TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
     const program_result run = run_program(CBLANK99_PATH, {.args = args, .input = "a"});
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_EQ(run.output, "") << args[0];
-    EXPECT_NE(run.errors.find("the languages are c, go, css, json5, protobuf, python, javascript, "
-                              "typescript, java, csharp, kotlin, rust, php, swift, scala, dart\n"),
+    EXPECT_NE(run.errors.find(
+                  "the languages are c, go, css, json5, protobuf, python, javascript, "
+                  "typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml\n"),
               std::string::npos)
         << run.errors;
   }
@@ -782,11 +806,14 @@ TEST(cblank99_languages, list_languages_lists_each_with_its_suffixes) {
   std::string expected;
   for (const language &l : languages) {
     char line[128];
-    std::snprintf(line, sizeof line, "%-12s%s\n", l.name, l.suffixes);
+    std::snprintf(line, sizeof line, "%-12s%s%s%s\n", l.name, l.suffixes,
+                  *l.file_names != '\0' ? " " : "", l.file_names);
     expected += line;
   }
   EXPECT_EQ(run.output, expected);
   EXPECT_NE(run.output.find("go          .go\n"), std::string::npos);
+  // Whole file names after the suffixes.
+  EXPECT_NE(run.output.find("\ntoml        .toml Cargo.lock Pipfile"), std::string::npos);
   EXPECT_NE(run.output.find("javascript  .js "), std::string::npos);
 }
 

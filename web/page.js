@@ -102,6 +102,19 @@ val s = s"\${m("k")} // kept" // an interpolation's string
 var path = r'C:\\temp\\'; // a raw string ends at its quote
 var s = "\${m['k']} // kept"; // a hole's string
 `,
+  shell: `#!/bin/sh
+curl -s http://example.com/a#top  # fetch: the "#" in the URL stays
+echo "$# arguments, \${1#-}" # a comment
+cat <<EOF
+# heredoc text, not a comment
+EOF
+`,
+  toml: `# A comment
+url = "https://example.org/#top" # the "#" in the string stays
+notes = '''
+# not a comment
+'''
+`,
 };
 const status = $('status');
 const decoder = new TextDecoder();

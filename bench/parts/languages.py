@@ -65,7 +65,8 @@ def further_corpora(size):
     """Real code of each of the further tables: Java's and Rust's own
     sources as Debian ships them, the Kotlin, C# and Swift that npm's
     packages hold, Debian's MediaWiki and phpMyAdmin, the Scala compiler's
-    sources, and the Dart of Debian's FlatBuffers and Thrift sources."""
+    sources, the Dart of Debian's FlatBuffers and Thrift sources, the
+    completions of bash-completion, and Rust's TOML files."""
     jdk = downloaded(['openjdk-17-source'], 'apt')
     java = jdk / 'java'
     if not java.exists():
@@ -82,6 +83,9 @@ def further_corpora(size):
                                                   'npm')], {'.swift'}),
         'scala': language_files(size, [downloaded(['scala'], 'source') / 'root'], {'.scala'}),
         'dart': language_files(size, [downloaded(['flatbuffers', 'thrift'], 'source') / 'root'], {'.dart'}),
+        'shell': language_files(size, [downloaded(['bash-completion'], 'apt') /
+                                       'root/usr/share/bash-completion'], {'', '.sh'}),
+        'toml': language_files(size, [downloaded(['rust-src'], 'apt') / 'root/usr/src'], {'.toml'}),
     }
 
 
@@ -93,7 +97,8 @@ def beside_c(rounds, size):
              'sources; Kotlin: `react-native@0.86.3`; C#: `react-native-windows@0.84.0` and '
              '`edge-js@26.1.0`; PHP: Debian\'s `mediawiki` and `phpmyadmin`; Swift: '
              '`expo-modules-core@59.0.6` and `@capacitor/ios@9.1.0`; Scala: the Scala 2.11 '
-             'compiler\'s sources; Dart: Debian\'s `flatbuffers` and `thrift` sources), up to the size '
+             'compiler\'s sources; Dart: Debian\'s `flatbuffers` and `thrift` sources; shell: '
+             '`bash-completion`\'s completions; TOML: Rust 1.63\'s), up to the size '
              'below, read by its own table and by C\'s, in the '
              'default view: cblank99 over the files (start included), and `cblank.blank` on each '
              'file\'s bytes; median of the rounds.', '',

@@ -26,13 +26,13 @@ const language_texts = [
 function texts_of(language) {
   const swap = { go: 0x60, css: 0x0c, json5: 0x27, protobuf: 0x22, python: 0x23, javascript: 0x60,
     typescript: 0x2f, java: 0x22, csharp: 0x40, kotlin: 0x24, rust: 0x72, php: 0x23,
-    swift: 0x23, scala: 0x27, dart: 0x72 }[language] ?? 0x78;
+    swift: 0x23, scala: 0x27, dart: 0x72, shell: 0x23, toml: 0x27 }[language] ?? 0x78;
   const random = random_inputs().filter(usable).slice(0, 120).map((text) => text.map((b) => (b === 0x78 ? swap : b)));
   return [...language_texts, ...random];
 }
 
 for (const language of ['go', 'css', 'json5', 'protobuf', 'python', 'javascript', 'typescript', 'java',
-  'csharp', 'kotlin', 'rust', 'php', 'swift', 'scala', 'dart']) {
+  'csharp', 'kotlin', 'rust', 'php', 'swift', 'scala', 'dart', 'shell', 'toml']) {
   test(`${language}: blank and Blanker are the command line's`, async () => {
     for (const keep of ['code,strings', 'comments', 'code']) {
       for (const text of texts_of(language)) {
@@ -57,7 +57,7 @@ for (const language of ['go', 'css', 'json5', 'protobuf', 'python', 'javascript'
 test('the language is c unless named, and an unknown one is a RangeError', () => {
   assert.deepEqual(languages,
     ['c', 'go', 'css', 'json5', 'protobuf', 'python', 'javascript', 'typescript', 'java', 'csharp',
-      'kotlin', 'rust', 'php', 'swift', 'scala', 'dart']);
+      'kotlin', 'rust', 'php', 'swift', 'scala', 'dart', 'shell', 'toml']);
   const text = 's := `/* raw */`';
   assert.equal(blank(text), 's := `         `');
   assert.equal(blank(text, { language: 'c' }), blank(text));
@@ -65,7 +65,7 @@ test('the language is c unless named, and an unknown one is a RangeError', () =>
   assert.throws(() => blank(text, { language: 'cobol' }), {
     name: 'RangeError',
     message: "cblank: unknown language 'cobol'; the languages are c, go, css, json5, protobuf, "
-      + 'python, javascript, typescript, java, csharp, kotlin, rust, php, swift, scala, dart',
+      + 'python, javascript, typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml',
   });
   assert.throws(() => new Blanker({ language: 'Go' }), RangeError);
   assert.throws(() => blank(text, { language: 7 }), TypeError);
@@ -75,10 +75,10 @@ test('languageOf names a file\'s language by its suffix', () => {
   const cases = [
     ['a/b.proto', 'protobuf'], ['x.GO', 'go'], ['C:\\site\\s.css', 'css'], ['f.json5', 'json5'],
     ['a.c', 'c'], ['a.json', 'c'], ['a.inc', 'c'], ['Makefile', null], ['notes.md', null],
-    ['fetch.sh', null], ['.go', 'c'], ['dir.go/file', 'c'], ['café.go', 'go'],
+    ['fetch.sh', 'shell'], ['.go', 'c'], ['dir.go/file', 'c'], ['café.go', 'go'],
     ['Main.java', 'java'], ['a/B.cs', 'csharp'], ['a.kt', 'kotlin'], ['build.gradle.kts', 'kotlin'],
     ['lib.rs', 'rust'], ['index.php', 'php'], ['App.swift', 'swift'], ['Main.scala', 'scala'],
-    ['build.sc', 'scala'], ['main.dart', 'dart'],
+    ['build.sc', 'scala'], ['main.dart', 'dart'], ['Cargo.toml', 'toml'], ['a/Cargo.lock', 'toml'],
   ];
   for (const [name, language] of cases) assert.equal(languageOf(name), language, name);
   assert.throws(() => languageOf(7), TypeError);
@@ -91,7 +91,7 @@ test('languageOf reads the "#!" line where the name has no suffix', () => {
     [null, '#!/usr/bin/node\n', 'javascript'],
     [undefined, encoder.encode('#!node'), 'javascript'],
     ['script', '#python\n/**/x', 'c'],
-    ['script', '#!/bin/sh\npython', null],
+    ['script', '#!/bin/sh\npython', 'shell'],
     ['script', encoder.encode('#!/usr/bin/perl\npython'), null],
     ['a.go', '#!/usr/bin/env python3\n', 'go'],
     ['script', '', 'c'],

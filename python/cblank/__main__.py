@@ -435,7 +435,8 @@ def run(args):
         return 0
     if action == "list":
         for name in languages:
-            sys.stdout.write(f"{name:<12}{' '.join(suffixes_of(name))}\n")
+            words = suffixes_of(name) + _cblank._file_names_of(name)
+            sys.stdout.write(f"{name:<12}{' '.join(words)}\n")
         return 0
     stream = sys.stdout.buffer
     if output is not None:

@@ -38,7 +38,7 @@ def tree(tmp_path):
     (source / "notes.txt").write_text("not a suffix it takes /* x */\n")
     # Scripts: one by its "#!" line, one of a language it does not read.
     (source / "sub" / "tool").write_text("#!/usr/bin/env python3\ns += x // 2  # half /* a */\n")
-    (source / "sub" / "run").write_text("#!/bin/sh\necho /* x */\n")
+    (source / "sub" / "run").write_text("#!/usr/bin/perl\nprint 1 /* x */\n")
     (source / "w.PYW").write_text("x = 1  # note\n")
     return source
 

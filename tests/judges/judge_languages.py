@@ -42,8 +42,9 @@ csharp    tree-sitter's C# grammar (through the helper tree_sitter_spans.mjs,
           views must keep exactly the bytes of their kinds, its comment
           nodes being comments. A file in which it finds an error is not
           judged.
-swift, scala, dart
-          tree-sitter's grammars of each, as for csharp; a place where the
+swift, scala, dart, shell, toml
+          tree-sitter's grammars of each, as for csharp (and, for toml,
+          tomllib: the default view must give the file's values); a place where the
           grammar misreads the language, as its compiler shows, is counted
           apart by its cause (GRAMMAR_FAULTS), and fails nothing.
 kotlin    the Kotlin compiler's own lexer (Debian's kotlin, through the
@@ -67,6 +68,7 @@ Prints the files judged and the differences, with the first few; exits 1
 when any file differs.
 """
 import json
+import re
 import os
 import subprocess
 import sys
@@ -131,7 +133,8 @@ BLANKED = bytes(b if b < 0x20 else 0x20 for b in range(256))
 # kind, the default and comments views where it gives a parse.
 JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "rust": VIEWS[:2],
                 "csharp": VIEWS[:2], "kotlin": VIEWS[:2], "php": VIEWS[:2], "css": VIEWS[:2],
-                "swift": VIEWS[:2], "scala": VIEWS[:2], "dart": VIEWS[:2],
+                "swift": VIEWS[:2], "scala": VIEWS[:2], "dart": VIEWS[:2], "shell": VIEWS[:2],
+                "toml": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
 
@@ -586,6 +589,32 @@ GRAMMAR_FAULTS = {
 grammar_faults_found = {}
 
 
+def open_heredoc(src, at):
+    """Whether a heredoc opened before `at` has not reached the line of its
+    own name by then (its text holding a line of another name, where the
+    rows, which do not remember the name, end it)."""
+    import re
+    for match in re.finditer(rb"<<-?[ \t]*['\"]?([A-Za-z_][A-Za-z0-9_]*)", src[:at]):
+        end = re.compile(rb"^\t*" + re.escape(match[1]) + rb"\r?$", re.M).search(src, match.end())
+        if end is None or end.start() > at:
+            return True
+    return False
+
+
+# Where the rows part from the oracle by a limit documented in the table of
+# languages: the cause, and whether the first byte at which they part is one
+# of its places.
+DOCUMENTED_LIMITS = {
+    "shell": [
+        ("a heredoc's text holds a line that is a name alone (another heredoc's), which ends it",
+         open_heredoc),
+        ("a comment inside the `$(...)` of a string in double quotes, which is the string's text",
+         lambda src, at: src.rfind(b'"$(', 0, at) > src.rfind(b')"', 0, at)),
+    ],
+}
+limits_found = {}
+
+
 def report_difference(reports, f, src, views, comments, language):
     """Adds to `reports` where the views that the judge of `language` reads
     part from `comments`, the comments' spans; the literals are not told from
@@ -595,10 +624,12 @@ def report_difference(reports, f, src, views, comments, language):
                                   JUDGED_VIEWS[language])
     if first is not None:
         name, at = first
-        for cause, found in GRAMMAR_FAULTS.get(language, []):
-            if found(src, at):
-                grammar_faults_found.setdefault(cause, []).append(f)
-                return
+        for causes, counted in ((GRAMMAR_FAULTS, grammar_faults_found),
+                                (DOCUMENTED_LIMITS, limits_found)):
+            for cause, found in causes.get(language, []):
+                if found(src, at):
+                    counted.setdefault(cause, []).append(f)
+                    return
         reports.append(f"{f}: {name} view, byte {at}: {src[max(0, at - 30) : at + 30]!r}")
 
 
@@ -606,6 +637,21 @@ def judge_tree_sitter(language, cblank99, files, helper):
     runtime, grammar = helper.split(",")
     script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "tree_sitter_spans.mjs")
     return judge_comment_spans(language, cblank99, files, ["node", script, runtime, grammar])
+
+
+def judge_toml(cblank99, files, helper):
+    """tree-sitter's comments, and tomllib: the default view of each file
+    that it reads must give the file's values."""
+    import tomllib
+    reports = judge_tree_sitter("toml", cblank99, files, helper)
+    for f, blanked in zip(files, run_views(cblank99, "toml", files, "code,strings")):
+        try:
+            value = tomllib.loads(open(f, "rb").read().decode())
+        except (UnicodeDecodeError, tomllib.TOMLDecodeError):
+            continue
+        if blanked is None or tomllib.loads(blanked.decode()) != value:
+            reports.append(f"{f}: the default view gives other values")
+    return reports
 
 
 KOTLIN_CLASSES = "/usr/share/java/kotlin-compiler.jar:/usr/share/java/libtrove-intellij.jar"
@@ -734,7 +780,9 @@ def main():
              "csharp": lambda *a: judge_tree_sitter("csharp", *a), "kotlin": judge_kotlin,
              "php": judge_php, "swift": lambda *a: judge_tree_sitter("swift", *a),
              "scala": lambda *a: judge_tree_sitter("scala", *a),
-             "dart": lambda *a: judge_tree_sitter("dart", *a)}[language]
+             "dart": lambda *a: judge_tree_sitter("dart", *a),
+             "shell": lambda *a: judge_tree_sitter("shell", *a),
+             "toml": judge_toml}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]
@@ -742,6 +790,8 @@ def main():
           f"{len(differences)} differences")
     for cause, found in sorted(grammar_faults_found.items(), key=lambda c: -len(c[1])):
         print(f"  {len(found)} files differ where the grammar misreads the language: {cause}")
+    for cause, found in sorted(limits_found.items(), key=lambda c: -len(c[1])):
+        print(f"  {len(found)} files differ by a documented limit: {cause}")
     for report in (differences + not_judged)[:10]:
         print("  " + report)
     sys.exit(1 if differences else 0)

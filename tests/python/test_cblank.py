@@ -480,7 +480,7 @@ LANGUAGE_TEXTS = [b"s := `/* raw */ // x` // c\n", b"r := '/' /* c */", b"a{b:ur
 
 @pytest.mark.parametrize("language", ["go", "css", "json5", "protobuf", "python", "javascript",
                                       "typescript", "java", "csharp", "kotlin", "rust", "php",
-                                      "swift", "scala", "dart"])
+                                      "swift", "scala", "dart", "shell", "toml"])
 @pytest.mark.parametrize("keep", ["code,strings", "comments", "code"])
 def test_each_language_is_the_command_lines(language, keep, random_texts):
     rng = random.Random(language)
@@ -503,10 +503,11 @@ def test_the_language_is_c_unless_named():
     assert cblank.blank(text, language="go") == text
     assert cblank.languages == ("c", "go", "css", "json5", "protobuf", "python", "javascript",
                                 "typescript", "java", "csharp", "kotlin", "rust", "php", "swift",
-                                "scala", "dart")
+                                "scala", "dart", "shell", "toml")
     with pytest.raises(ValueError, match="unknown language 'cobol'; the languages are c, go, css, "
                                          "json5, protobuf, python, javascript, typescript, java, "
-                                         "csharp, kotlin, rust, php, swift, scala, dart$"):
+                                         "csharp, kotlin, rust, php, swift, scala, dart, "
+                                         "shell, toml$"):
         cblank.blank(text, language="cobol")
     with pytest.raises(ValueError, match="unknown language"):
         cblank.Blanker(language="Go")
@@ -521,7 +522,7 @@ def test_the_language_is_c_unless_named():
     ("a.d.ts", "typescript"), ("c.TSX", "typescript"), ("Main.java", "java"), ("a/B.cs", "csharp"),
     ("s.csx", "csharp"), ("build.gradle.kts", "kotlin"), ("a.kt", "kotlin"), ("lib.rs", "rust"),
     ("index.php", "php"), ("App.swift", "swift"), ("Main.scala", "scala"), ("build.sc", "scala"),
-    ("main.dart", "dart"),
+    ("main.dart", "dart"), ("fetch.sh", "shell"), ("Cargo.toml", "toml"), ("a/Cargo.lock", "toml"),
 ])
 def test_language_of_names_a_files_language_by_its_suffix(path, language):
     assert cblank.language_of(path) == language
@@ -536,7 +537,7 @@ def test_language_of_names_a_files_language_by_its_suffix(path, language):
     (None, bytearray(b"#!/usr/bin/node\n"), "javascript"),
     (b"tool", memoryview(b"#!node"), "javascript"),
     ("script", b"#python\n/**/x", "c"),
-    ("script", b"#!/bin/sh\npython", None),
+    ("script", b"#!/bin/sh\npython", "shell"),
     ("script", "#!/usr/bin/perl\npython", None),
     ("notes.md", b"#!/usr/bin/env python3\n", None),
     ("a.go", b"#!/usr/bin/env python3\n", "go"),
@@ -549,7 +550,7 @@ def test_language_of_reads_the_first_line_where_the_name_has_no_suffix(path, tex
     assert cblank.language_of(path, text) == language
 
 
-@pytest.mark.parametrize("path", ["notes.md", "Makefile", "src/CMakeLists.txt", "fetch.sh", "a.PL",
+@pytest.mark.parametrize("path", ["notes.md", "Makefile", "src/CMakeLists.txt", "a.PL",
                                   Path("logo.png")])
 def test_language_of_is_none_for_a_kind_of_file_it_does_not_read(path):
     assert cblank.language_of(path) is None
@@ -558,7 +559,8 @@ def test_language_of_is_none_for_a_kind_of_file_it_does_not_read(path):
 
 def test_suffixes_of_gives_the_command_lines_list():
     listed = run_command_line(["--list-languages"]).stdout.decode().splitlines()
-    assert listed == [f"{l:<12}{' '.join(cblank.suffixes_of(l))}" for l in cblank.languages]
+    assert listed == [f"{l:<12}{' '.join(cblank.suffixes_of(l) + cblank._cblank._file_names_of(l))}"
+                      for l in cblank.languages]
     assert cblank.suffixes_of("python") == (".py", ".pyi", ".pyw")
     with pytest.raises(ValueError, match="unknown language"):
         cblank.suffixes_of("py")

@@ -1,0 +1,254 @@
+// Models of TOML, YAML and the shell, written as scanners over the text from
+// each language's own specification, and not from the rows: each gives every
+// byte its kind of text, for classified_view (scanner_models.h). Nothing
+// here may use the interpreter or read the rows.
+#pragma once
+
+#include "brace_language_models.h"
+
+#include <string_view>
+#include <vector>
+
+// TOML: "#" to a line feed; basic strings in '"' with escapes and literal
+// strings in "'" without, which a line feed closes; and either in three
+// quotes, running across lines to a run of three quotes or more, all of that
+// run code.
+inline std::vector<unsigned> toml_kinds(std::string_view text) {
+  using namespace brace_models;
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    const char c = text[i];
+    if (c == '#') {
+      for (; i < n && text[i] != '\n'; ++i) kinds[i] = kind_comments;
+      continue;
+    }
+    if (c != '"' && c != '\'') {
+      ++i;
+      continue;
+    }
+    const bool basic = c == '"';
+    const unsigned contents = basic ? kind_strings : unescaped_text;
+    if (text.substr(i).starts_with(std::string(3, c))) {
+      for (i += 3; i < n;) {
+        std::size_t run = 0;
+        while (i + run < n && text[i + run] == c) ++run;
+        if (run >= 3) {
+          i += run;
+          break;
+        }
+        if (run > 0) {
+          for (; run > 0; --run) kinds[i++] = contents;
+          continue;
+        }
+        kinds[i++] = contents;
+        if (basic && text[i - 1] == '\\' && i < n) kinds[i++] = contents;
+      }
+      continue;
+    }
+    for (++i; i < n && text[i] != c && text[i] != '\n';) {
+      kinds[i++] = contents;
+      if (basic && text[i - 1] == '\\' && i < n && text[i] != '\n') kinds[i++] = contents;
+    }
+    if (i < n && text[i] == c) ++i;
+  }
+  return kinds;
+}
+
+namespace shell_model {
+
+inline bool is_capital(char c) {
+  return (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+// A byte of the name that ends a heredoc: after a capital, capitals,
+// digits and "_"; after a "_", lower-case letters too.
+inline bool is_name(char c, bool after_underscore) {
+  return is_capital(c) || (c >= '0' && c <= '9') || (after_underscore && c >= 'a' && c <= 'z');
+}
+
+// A string in double quotes from just past its quote, with its escapes,
+// or one of a heredoc's line or of a hole's, to its closing quote: each
+// byte `contents`.
+inline void double_quoted(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i,
+                          unsigned contents) {
+  while (i < text.size() && text[i] != '"') {
+    kinds[i++] = contents;
+    if (text[i - 1] == '\\' && i < text.size()) kinds[i++] = contents;
+  }
+  if (i < text.size()) kinds[i++] = contents == kind_strings ? kind_code : contents;
+}
+
+// A string in single quotes from just past its quote, to its closing one.
+inline void single_quoted(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i,
+                          unsigned contents, unsigned closing) {
+  while (i < text.size() && text[i] != '\'') kinds[i++] = contents;
+  if (i < text.size()) kinds[i++] = closing;
+}
+
+// A hole of a string in double quotes, from just past its opening bytes:
+// "$(...)", its parentheses counted to a depth of 2 and its strings
+// followed; "${...}", its strings in double quotes followed; or "`...`".
+// The string's text, but for its backslashes, which no view that keeps code
+// keeps.
+inline void hole(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i, char open) {
+  const std::size_t n = text.size(), start = i;
+  const char close = open == '(' ? ')' : open == '{' ? '}' : '`';
+  for (int depth = 0; i < n;) {
+    const char c = text[i];
+    kinds[i++] = kind_strings;
+    if (c == '\\') {
+      if (i < n) kinds[i++] = kind_strings;
+    } else if (c == close && depth-- == 0) {
+      break;
+    } else if (c == '(' && open == '(') {
+      depth = std::min(depth + 1, 1);
+    } else if (c == '"' && open != '`') {
+      double_quoted(text, kinds, i, brace_models::unescaped_text);
+    } else if (c == '\'' && open == '(') {
+      single_quoted(text, kinds, i, kind_strings, kind_strings);
+    }
+  }
+  brace_models::mark_hole(kinds, start, i);
+}
+
+// A string in double quotes from just past its quote: its escapes, and its
+// holes after a "$" ("$(", "${") or at a "`".
+inline void string_with_holes(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i) {
+  const std::size_t n = text.size();
+  while (i < n && text[i] != '"') {
+    const char c = text[i];
+    kinds[i++] = kind_strings;
+    if (c == '\\') {
+      if (i < n) kinds[i++] = kind_strings;
+    } else if (c == '$') {
+      while (i < n && text[i] == '$') kinds[i++] = kind_strings;
+      if (i < n && (text[i] == '(' || text[i] == '{' || text[i] == '`')) {
+        const char open = text[i];
+        kinds[i++] = kind_strings;
+        hole(text, kinds, i, open);
+      }
+    } else if (c == '`') {
+      hole(text, kinds, i, '`');
+    }
+  }
+  if (i < n) ++i;
+}
+
+} // namespace shell_model
+
+// The shell: "#" where a word begins (at a line's start, after a blank or
+// one of ";&|(`") to a line feed; a backslash protects the byte after it;
+// strings in single quotes, with no escapes, and in double quotes, with
+// escapes and holes ("$(...)", "${...}", "`...`"), running across lines;
+// after a "$", "#" is a name, "'" opens a string with escapes and "{" a
+// parameter whose strings are followed and whose backslashes protect the
+// byte after them; and after "<<", a name that begins
+// with a capital or "_", bare or quoted, opens a heredoc: the rest of its
+// line is code, and its text runs from the next line to a line of a name
+// alone (tabs before it), whose bytes are either: capitals, digits and "_"
+// after a capital, and lower-case letters too after a "_".
+inline std::vector<unsigned> shell_kinds(std::string_view text) {
+  using namespace brace_models;
+  using namespace shell_model;
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  auto at = [&](std::size_t i) { return i < n ? text[i] : '\0'; };
+  // The rest of a heredoc's line, and its text.
+  auto heredoc = [&](std::size_t &i) {
+    for (bool blank = text[i - 1] == ' ' || text[i - 1] == '\t'; i < n && text[i] != '\n';) {
+      const char c = text[i];
+      if (blank && c == '#') {
+        for (; i < n && text[i] != '\n'; ++i) kinds[i] = kind_comments;
+        break;
+      }
+      blank = std::string_view(" \t;|&").find(c) != std::string_view::npos;
+      ++i;
+      if (c == '"') double_quoted(text, kinds, i, kind_strings);
+      if (c == '\'') single_quoted(text, kinds, i, unescaped_text, kind_code);
+      if (c == '\\' && i < n) ++i;
+    }
+    if (i < n) ++i; // the line feed
+    while (i < n) {
+      while (i < n && text[i] == '\t') kinds[i++] = unescaped_text;
+      if (is_capital(at(i))) {
+        std::size_t end = i;
+        while (is_name(at(end), text[i] == '_') || at(end) == '\r') ++end;
+        std::fill(kinds.begin() + static_cast<std::ptrdiff_t>(i),
+                  kinds.begin() + static_cast<std::ptrdiff_t>(end), either);
+        i = end;
+        if (at(i) == '\n') {
+          ++i;
+          return;
+        }
+      }
+      while (i < n && text[i] != '\n') kinds[i++] = unescaped_text;
+      if (i < n) kinds[i++] = unescaped_text;
+    }
+  };
+  bool word_start = true;
+  for (std::size_t i = 0; i < n;) {
+    const char c = text[i];
+    if (word_start && c == '#') {
+      for (; i < n && text[i] != '\n'; ++i) kinds[i] = kind_comments;
+      continue;
+    }
+    ++i;
+    word_start = std::string_view(" \t\n\r;&|(`").find(c) != std::string_view::npos;
+    if (c == '\\') {
+      if (i < n) ++i;
+    } else if (c == '\'') {
+      single_quoted(text, kinds, i, unescaped_text, kind_code);
+    } else if (c == '"') {
+      string_with_holes(text, kinds, i);
+    } else if (c == '$') {
+      // "$$..." then what the last "$" opens; the strings in double quotes
+      // after it are the rest of the loop's
+      if (at(i) == '#') {
+        ++i;
+      } else if (at(i) == '\'') {
+        ++i;
+        while (i < n && text[i] != '\'') {
+          kinds[i++] = kind_strings;
+          if (text[i - 1] == '\\' && i < n) kinds[i++] = kind_strings;
+        }
+        if (i < n) ++i;
+      } else if (at(i) == '{') {
+        for (++i; i < n && text[i] != '}';) {
+          const char p = text[i++];
+          if (p == '\\' && i < n) ++i;
+          if (p == '"') double_quoted(text, kinds, i, kind_strings);
+          if (p == '\'') single_quoted(text, kinds, i, unescaped_text, kind_code);
+        }
+        if (i < n) ++i;
+      } else if (at(i) == '(') {
+        ++i;
+        word_start = true;
+      }
+    } else if (c == '<' && at(i) == '<') {
+      ++i;
+      if (at(i) == '<') {
+        ++i;
+        continue;
+      }
+      while (std::string_view("- \t\\").find(at(i)) != std::string_view::npos && i < n) ++i;
+      if (at(i) == '<') { // "<< <": no heredoc
+        ++i;
+      } else if ((at(i) == '\'' || at(i) == '"') && is_capital(at(i + 1))) {
+        for (++i; i < n && text[i] != '\'' && text[i] != '"' && text[i] != '\n';) ++i;
+        if (at(i) == '\'' || at(i) == '"') ++i;
+        heredoc(i);
+        word_start = true;
+      } else if (is_capital(at(i))) {
+        while (i < n && std::string_view(" \t\n\"'\\").find(text[i]) == std::string_view::npos) ++i;
+        heredoc(i);
+        word_start = true;
+      } else if (at(i) == '#') {
+        ++i;
+      }
+    } else if (c == '<' && at(i) == '#') {
+      ++i;
+    }
+  }
+  return kinds;
+}
