@@ -55,7 +55,7 @@ const char usage[] =
     "                        (see --list-languages) or of its #! line, and\n"
     "                        refused where either names a kind of file that\n"
     "                        cblank99 does not read; standard input as c\n"
-    "      --list-languages  list the languages and their suffixes, and exit\n"
+    "      --list-languages  list the languages and their file names, and exit\n"
     "      --engine=ENGINE   compiled (the default: the rows' compiled form, made\n"
     "                        from them by the interpreter) or interpreter (the\n"
     "                        rows read as text for every byte); the same bytes\n"

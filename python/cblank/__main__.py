@@ -38,7 +38,7 @@ is given; the output goes to standard output, or to OUTPUT.
                         (see --list-languages) or of its #! line, and
                         refused where either names a kind of file that
                         cblank99 does not read; standard input as c
-      --list-languages  list the languages and their suffixes, and exit
+      --list-languages  list the languages and their file names, and exit
       --engine=ENGINE   compiled (the default: the rows' compiled form, made
                         from them by the interpreter) or interpreter (the
                         rows read as text for every byte); the same bytes
