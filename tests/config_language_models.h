@@ -1,5 +1,5 @@
-// Models of TOML, YAML and the shell, written as scanners over the text from
-// each language's own specification, and not from the rows: each gives every
+// Models of TOML and the shell, written as scanners over the text from
+// each language's own reference, and not from the rows: each gives every
 // byte its kind of text, for classified_view (scanner_models.h). Nothing
 // here may use the interpreter or read the rows.
 #pragma once
