@@ -12,7 +12,7 @@
 // in this folder).
 extern const language_views c_views, go_views, css_views, json5_views, protobuf_views, python_views,
     javascript_views, java_views, csharp_views, kotlin_views, rust_views, php_views, swift_views,
-    scala_views, dart_views, toml_views, shell_views;
+    scala_views, dart_views, toml_views, shell_views, lua_views;
 
 struct language {
   const char *name;
@@ -101,6 +101,10 @@ inline constexpr language languages[] = {
      toml_views.data(),
      "The quotes past three that end a string of three quotes are written as code, though "
      "TOML counts up to two of them as the string's."},
+    {"lua", "Lua", "", ".lua .rockspec .nse", ".luacheckrc", "lua luajit", 39, lua_views.data(),
+     "Long brackets of level 2 and more (`[==[`, `[===[`) are one level, closed by `]`, two "
+     "`=` or more and `]`; in such a string, the `]` of a run of `]` and two `=` or more, and "
+     "all but its last two `=`, are kept where code or strings are."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 
@@ -118,7 +122,6 @@ struct unread_language {
 inline constexpr unread_language unread_languages[] = {
     {"Ruby", ".rb .rake .gemspec", "Rakefile Gemfile", "ruby"},
     {"SQL", ".sql", "", ""},
-    {"Lua", ".lua", "", "lua"},
     {"YAML", ".yaml .yml", "", ""},
     {"HTML", ".html .htm .xhtml", "", ""},
     {"XML", ".xml .svg .xsd .xsl .xslt .plist", "", ""},

@@ -1,4 +1,4 @@
-// Models of TOML and the shell, written as scanners over the text from
+// Models of TOML, the shell and Lua, written as scanners over the text from
 // each language's own reference, and not from the rows: each gives every
 // byte its kind of text, for classified_view (scanner_models.h). Nothing
 // here may use the interpreter or read the rows.
@@ -247,6 +247,120 @@ inline std::vector<unsigned> shell_kinds(std::string_view text) {
         ++i;
       }
     } else if (c == '<' && at(i) == '#') {
+      ++i;
+    }
+  }
+  return kinds;
+}
+
+namespace lua_model {
+
+// The level of the long bracket that opens at `i` ("[", n "=", "["), or -1.
+inline int opening_level(std::string_view text, std::size_t i) {
+  if (i >= text.size() || text[i] != '[') return -1;
+  std::size_t j = i + 1;
+  while (j < text.size() && text[j] == '=') ++j;
+  return j < text.size() && text[j] == '[' ? static_cast<int>(j - i - 1) : -1;
+}
+
+// The "=" after the "]" at `i`, and whether another "]" follows them.
+inline std::size_t equals_after(std::string_view text, std::size_t i, bool &closed) {
+  std::size_t j = i + 1;
+  while (j < text.size() && text[j] == '=') ++j;
+  closed = j < text.size() && text[j] == ']';
+  return j - i - 1;
+}
+
+// A long bracket's text from just past its opening, to just past its
+// closing, as `contents`, its closing bracket code. Levels from 2 up are one
+// level, which a "]", two "=" or more and a "]" close; where `contents` is a
+// string's, such a run's "]" and all but its last two "=" are either.
+inline void long_bracket(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i,
+                         int level, unsigned contents) {
+  const std::size_t n = text.size();
+  while (i < n) {
+    if (text[i] != ']') {
+      kinds[i++] = contents;
+      continue;
+    }
+    bool closed = false;
+    const std::size_t equals = equals_after(text, i, closed);
+    const bool closes = closed && (level < 2 ? equals == std::size_t(level) : equals >= 2);
+    if (level >= 2 && equals >= 2 && contents != kind_comments) {
+      const std::size_t last_two = i + 1 + equals - 2;
+      for (std::size_t j = i; j < last_two; ++j) kinds[j] = brace_models::either;
+      for (std::size_t j = last_two; j < last_two + 2; ++j) kinds[j] = closes ? kind_code : contents;
+      if (closes) {
+        kinds[last_two + 2] = kind_code;
+        i = last_two + 3;
+        return;
+      }
+      i = last_two + 2;
+      continue;
+    }
+    if (closes) {
+      const unsigned closing = contents == kind_comments ? kind_comments : kind_code;
+      for (std::size_t j = i; j < i + equals + 2; ++j) kinds[j] = closing;
+      i += equals + 2;
+      return;
+    }
+    kinds[i++] = contents;
+  }
+}
+
+inline bool is_line_break(char c) {
+  return c == '\n' || c == '\r';
+}
+
+} // namespace lua_model
+
+// Lua: a "#" first line, which Lua skips; "--" to a line feed or a CR, or,
+// where a long bracket opens right after it, to its closing bracket of the
+// same level; long strings the same, their brackets code; strings in either
+// quote, in which a backslash escapes the byte after it, a line break too
+// (a CR and a line feed, in either order), "\z" skips the blanks after it
+// (its "z", and the byte after the blanks, either), and which a line break
+// ends.
+inline std::vector<unsigned> lua_kinds(std::string_view text) {
+  using namespace lua_model;
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  if (n > 0 && text[0] == '#')
+    for (; i < n && !is_line_break(text[i]); ++i) kinds[i] = kind_comments;
+  while (i < n) {
+    const char c = text[i];
+    if (c == '-' && i + 1 < n && text[i + 1] == '-') {
+      kinds[i] = kinds[i + 1] = kind_comments;
+      i += 2;
+      const int level = opening_level(text, i);
+      if (level >= 0) {
+        const std::size_t past = i + 2 + static_cast<std::size_t>(level);
+        for (; i < past; ++i) kinds[i] = kind_comments;
+        long_bracket(text, kinds, i, level, kind_comments);
+      } else {
+        for (; i < n && !is_line_break(text[i]); ++i) kinds[i] = kind_comments;
+      }
+    } else if (const int level = opening_level(text, i); level >= 0) {
+      i += 2 + static_cast<std::size_t>(level);
+      long_bracket(text, kinds, i, level, brace_models::unescaped_text);
+    } else if (c == '"' || c == '\'') {
+      for (++i; i < n && text[i] != c && !is_line_break(text[i]);) {
+        kinds[i++] = kind_strings;
+        if (text[i - 1] != '\\' || i == n) continue;
+        const char escaped = text[i];
+        // "\z" stays whole wherever code does, so that it still skips the
+        // line break after it when the view is read again
+        kinds[i++] = escaped == 'z' ? brace_models::either : kind_strings;
+        if (is_line_break(escaped) && i < n && is_line_break(text[i]) && text[i] != escaped)
+          kinds[i++] = kind_strings;
+        if (escaped != 'z') continue;
+        while (i < n && std::string_view(" \t\n\r\f\v").find(text[i]) != std::string_view::npos)
+          kinds[i++] = kind_strings;
+        if (i < n && text[i] != c && text[i] != '\\') kinds[i++] = brace_models::either;
+      }
+      if (i < n && text[i] == c) ++i;
+    } else {
       ++i;
     }
   }

@@ -147,6 +147,9 @@ const std::vector<language_case> &language_cases() {
           "shell", "#'\"\\$`(){}<-;| \t\r\nE",
           {"<<EOF\n", "<<'EOF'", "<<-X", "\nEOF\n", "$(", "${", "$'", "$#", "<<<", "a#"}),
       scanned_case_of<toml_kinds>("toml", "#\"'\\\r\n", {"\"\"\"", "'''"}),
+      scanned_case_of<lua_kinds>("lua", "-[]=\"'\\z#\r\n \t",
+                                 {"--", "--[[", "--[=[", "[==[", "]]", "]=]", "]==]", "]===]",
+                                  "\\z", "\\\r\n", "\\\n\r"}),
       scanned_case_of<dart_kinds>("dart", "#r$'\"\\\r\n/*{}",
                                   {"${", "'''", "\"\"\"", "r'", "r\"", "/*", "*/"}),
   };
@@ -364,6 +367,14 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
       {"toml", "url = \"http://x/#top\" # c\ns = '''a ' # b\n''''\n",
        "url = \"http://x/#top\"    \ns = '''a ' # b\n''''\n",
        "                      # c\n              \n    \n"},
+      // Lua: a "#" first line is skipped; a long comment and a long string
+      // of one level hold the other level's closing bracket and "--"; a
+      // string holds "--", and "\z" carries it across a line.
+      {"lua", "#!/usr/bin/lua\ns = [=[ ]] -- ]=] --[[ a ]=] ]] x\n",
+       "              \ns = [=[ ]] -- ]=]               x\n",
+       "#!/usr/bin/lua\n                  --[[ a ]=] ]]  \n"},
+      {"lua", "t = {'--', \"a\\z\n  --\"} -- c", "t = {'--', \"a\\z\n  --\"}     ",
+       "               \n       -- c"},
       // PHP: the text outside "<?php" is code, a quote in it opens nothing;
       // "?>" ends a line comment and the code; a heredoc holds "//".
       {"php", "<p>Don't</p><?php # a ?>x<?php $s = <<<EOT\n// no\nEOT;\n#[A] // b",

@@ -42,9 +42,10 @@ csharp    tree-sitter's C# grammar (through the helper tree_sitter_spans.mjs,
           views must keep exactly the bytes of their kinds, its comment
           nodes being comments. A file in which it finds an error is not
           judged.
-swift, scala, dart, shell, toml
+swift, scala, dart, shell, toml, lua
           tree-sitter's grammars of each, as for csharp (and, for toml,
-          tomllib: the default view must give the file's values); a place where the
+          tomllib: the default view must give the file's values; for lua,
+          luac5.4: it must compile to the file's listing); a place where the
           grammar misreads the language, as its compiler shows, is counted
           apart by its cause (GRAMMAR_FAULTS), and fails nothing.
 kotlin    the Kotlin compiler's own lexer (Debian's kotlin, through the
@@ -134,7 +135,7 @@ BLANKED = bytes(b if b < 0x20 else 0x20 for b in range(256))
 JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "rust": VIEWS[:2],
                 "csharp": VIEWS[:2], "kotlin": VIEWS[:2], "php": VIEWS[:2], "css": VIEWS[:2],
                 "swift": VIEWS[:2], "scala": VIEWS[:2], "dart": VIEWS[:2], "shell": VIEWS[:2],
-                "toml": VIEWS[:2],
+                "toml": VIEWS[:2], "lua": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
 
@@ -654,6 +655,29 @@ def judge_toml(cblank99, files, helper):
     return reports
 
 
+def luac_listing(data):
+    """luac's listing of a chunk, or None where it refuses it."""
+    run = subprocess.run(["luac5.4", "-l", "-l", "-p", "-"], input=data, capture_output=True)
+    # the addresses of its functions differ from run to run
+    return re.sub(rb"0x[0-9a-f]+", b"0x", run.stdout) if run.returncode == 0 else None
+
+
+def judge_lua(cblank99, files, helper):
+    """tree-sitter's comments, and luac: the default view of each file that
+    it compiles must give the same listing, line numbers and constants."""
+    reports = judge_tree_sitter("lua", cblank99, files, helper)
+    compiled = 0
+    for f, blanked in zip(files, run_views(cblank99, "lua", files, "code,strings")):
+        listing = luac_listing(open(f, "rb").read())
+        if listing is None:
+            continue
+        compiled += 1
+        if blanked is None or luac_listing(blanked) != listing:
+            reports.append(f"{f}: the default view compiles to another listing")
+    print(f"lua: luac5.4 compiled {compiled} files, and refused {len(files) - compiled}")
+    return reports
+
+
 KOTLIN_CLASSES = "/usr/share/java/kotlin-compiler.jar:/usr/share/java/libtrove-intellij.jar"
 
 
@@ -782,7 +806,7 @@ def main():
              "scala": lambda *a: judge_tree_sitter("scala", *a),
              "dart": lambda *a: judge_tree_sitter("dart", *a),
              "shell": lambda *a: judge_tree_sitter("shell", *a),
-             "toml": judge_toml}[language]
+             "toml": judge_toml, "lua": judge_lua}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]
