@@ -101,7 +101,7 @@ inline constexpr language languages[] = {
      toml_views.data(),
      "The quotes past three that end a string of three quotes are written as code, though "
      "TOML counts up to two of them as the string's."},
-    {"lua", "Lua", "", ".lua .rockspec .nse", ".luacheckrc", "lua luajit", 39, lua_views.data(),
+    {"lua", "Lua", "", ".lua .rockspec .nse", ".luacheckrc", "lua luajit", 43, lua_views.data(),
      "Long brackets of level 2 and more (`[==[`, `[===[`) are one level, closed by `]`, two "
      "`=` or more and `]`; in such a string, the `]` of a run of `]` and two `=` or more, and "
      "all but its last two `=`, are kept where code or strings are."},

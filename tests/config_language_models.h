@@ -319,8 +319,8 @@ inline bool is_line_break(char c) {
 // same level; long strings the same, their brackets code; strings in either
 // quote, in which a backslash escapes the byte after it, a line break too
 // (a CR and a line feed, in either order), "\z" skips the blanks after it
-// (its "z", and the byte after the blanks, either), and which a line break
-// ends.
+// (its "z" either), and which a line break ends, unless a "\z" came before
+// it in the string.
 inline std::vector<unsigned> lua_kinds(std::string_view text) {
   using namespace lua_model;
   std::vector<unsigned> kinds(text.size(), kind_code);
@@ -345,7 +345,8 @@ inline std::vector<unsigned> lua_kinds(std::string_view text) {
       i += 2 + static_cast<std::size_t>(level);
       long_bracket(text, kinds, i, level, brace_models::unescaped_text);
     } else if (c == '"' || c == '\'') {
-      for (++i; i < n && text[i] != c && !is_line_break(text[i]);) {
+      bool skipped = false;
+      for (++i; i < n && text[i] != c && (skipped || !is_line_break(text[i]));) {
         kinds[i++] = kind_strings;
         if (text[i - 1] != '\\' || i == n) continue;
         const char escaped = text[i];
@@ -355,9 +356,9 @@ inline std::vector<unsigned> lua_kinds(std::string_view text) {
         if (is_line_break(escaped) && i < n && is_line_break(text[i]) && text[i] != escaped)
           kinds[i++] = kind_strings;
         if (escaped != 'z') continue;
+        skipped = true;
         while (i < n && std::string_view(" \t\n\r\f\v").find(text[i]) != std::string_view::npos)
           kinds[i++] = kind_strings;
-        if (i < n && text[i] != c && text[i] != '\\') kinds[i++] = brace_models::either;
       }
       if (i < n && text[i] == c) ++i;
     } else {

@@ -452,6 +452,8 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"fetch.sh", "shell"},
       {"home/.bashrc", "shell"},
       {"a/Cargo.lock", "toml"},
+      {"init.lua", "lua"},
+      {"scripts/http-title.nse", "lua"},
       {"a.jav", "c"},
       {"a.c", "c"},
       {"a.hpp", "c"},
@@ -530,6 +532,7 @@ TEST(languages, a_text_gives_the_language_of_its_name_or_else_of_its_first_line)
       {"f", " #!/usr/bin/python\n", "c", nullptr},    // "#!" only at the first byte
       {"f", "#!/bin/sh\npython x", "shell", nullptr}, // the interpreter of the first line
       {"f", "#!/usr/bin/env bash\n", "shell", nullptr},
+      {"f", "#!/usr/bin/env lua5.4\n", "lua", nullptr},
       {"f", "#!/usr/bin/perl -w", nullptr, "Perl"},
       {"a.go", "#!/usr/bin/env python3\n", "go", nullptr}, // the name first
       {"a.c", "#!/usr/bin/env python3\n", "c", nullptr},
@@ -567,7 +570,7 @@ TEST(languages, the_library_lists_and_makes_every_language) {
     EXPECT_STREQ(cblank_language_suffixes(names[count]), languages[count].suffixes);
   }
   EXPECT_EQ(count, language_count);
-  EXPECT_EQ(count, 18u);
+  EXPECT_EQ(count, 19u);
   EXPECT_STREQ(names[0], "c");
   errno = 0;
   EXPECT_EQ(cblank_new("cobol", default_kinds), nullptr);
@@ -794,7 +797,7 @@ TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
     EXPECT_EQ(run.output, "") << args[0];
     EXPECT_NE(run.errors.find(
                   "the languages are c, go, css, json5, protobuf, python, javascript, "
-                  "typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml\n"),
+                  "typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml, lua\n"),
               std::string::npos)
         << run.errors;
   }

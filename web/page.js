@@ -115,6 +115,11 @@ notes = '''
 # not a comment
 '''
 `,
+  lua: `#!/usr/bin/env lua
+--[==[ A long comment, which holds ]] ]==]
+local s = [[-- a long string, not a comment]]
+print("--kept", s) -- a comment
+`,
 };
 const status = $('status');
 const decoder = new TextDecoder();
