@@ -12,7 +12,7 @@
 // in this folder).
 extern const language_views c_views, go_views, css_views, json5_views, protobuf_views, python_views,
     javascript_views, java_views, csharp_views, kotlin_views, rust_views, php_views, swift_views,
-    scala_views, dart_views, toml_views, shell_views, lua_views;
+    scala_views, dart_views, toml_views, shell_views, lua_views, xml_views;
 
 struct language {
   const char *name;
@@ -105,6 +105,9 @@ inline constexpr language languages[] = {
      "Long brackets of level 2 and more (`[==[`, `[===[`) are one level, closed by `]`, two "
      "`=` or more and `]`; in such a string, the `]` of a run of `]` and two `=` or more, and "
      "all but its last two `=`, are kept where code or strings are."},
+    {"xml", "XML", "svg", ".xml .svg .xsd .xsl .xslt .plist", "", "", 29, xml_views.data(),
+     "A `]` inside a processing instruction of a `<!DOCTYPE`'s internal subset ends the "
+     "subset."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 
@@ -124,7 +127,6 @@ inline constexpr unread_language unread_languages[] = {
     {"SQL", ".sql", "", ""},
     {"YAML", ".yaml .yml", "", ""},
     {"HTML", ".html .htm .xhtml", "", ""},
-    {"XML", ".xml .svg .xsd .xsl .xslt .plist", "", ""},
     {"a Makefile", ".mk", "Makefile GNUmakefile makefile", "make"},
     {"a Dockerfile", ".dockerfile", "Dockerfile Containerfile", ""},
     {"CMake", ".cmake", "CMakeLists.txt", ""},

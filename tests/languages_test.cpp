@@ -9,6 +9,7 @@
 #include "cblank.h"
 #include "config_language_models.h"
 #include "languages.h"
+#include "markup_language_models.h"
 #include "php_model.h"
 #include "random_inputs.h"
 #include "run_in_memory.h"
@@ -150,6 +151,9 @@ const std::vector<language_case> &language_cases() {
       scanned_case_of<lua_kinds>("lua", "-[]=\"'\\z#\r\n \t",
                                  {"--", "--[[", "--[=[", "[==[", "]]", "]=]", "]==]", "]===]",
                                   "\\z", "\\\r\n", "\\\n\r"}),
+      scanned_case_of<xml_kinds>("xml", "<!-[]>?\"'CDATA \r\n",
+                                 {"<!--", "-->", "<![CDATA[", "]]>", "<?", "?>", "<!DOCTYPE",
+                                  "<!ENTITY", "<a b=\"", "/>"}),
       scanned_case_of<dart_kinds>("dart", "#r$'\"\\\r\n/*{}",
                                   {"${", "'''", "\"\"\"", "r'", "r\"", "/*", "*/"}),
   };
@@ -375,6 +379,15 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
        "#!/usr/bin/lua\n                  --[[ a ]=] ]]  \n"},
       {"lua", "t = {'--', \"a\\z\n  --\"} -- c", "t = {'--', \"a\\z\n  --\"}     ",
        "               \n       -- c"},
+      // XML: a comment holds quotes and markup; an attribute's value holds
+      // "-->" and ">"; a CDATA section's text is the string's, and holds
+      // "<!--"; a "<!DOCTYPE"'s internal subset holds comments.
+      {"xml", "<!-- a \"b\" <c> --><a href=\"x-->y\" t='>'/><![CDATA[<!-- no ]]>",
+       "                  <a href=\"x-->y\" t='>'/><![CDATA[<!-- no ]]>",
+       "<!-- a \"b\" <c> -->                                           "},
+      {"xml", "<!DOCTYPE d [ <!-- c --> <!ENTITY e \"<!-- v -->\"> ]><d/>",
+       "<!DOCTYPE d [            <!ENTITY e \"<!-- v -->\"> ]><d/>",
+       "              <!-- c -->                                "},
       // PHP: the text outside "<?php" is code, a quote in it opens nothing;
       // "?>" ends a line comment and the code; a heredoc holds "//".
       {"php", "<p>Don't</p><?php # a ?>x<?php $s = <<<EOT\n// no\nEOT;\n#[A] // b",

@@ -48,6 +48,10 @@ swift, scala, dart, shell, toml, lua
           luac5.4: it must compile to the file's listing); a place where the
           grammar misreads the language, as its compiler shows, is counted
           apart by its cause (GRAMMAR_FAULTS), and fails nothing.
+xml       expat (Python's xml.parsers.expat): the default and comments
+          views must keep exactly the bytes of its comments, the default
+          view give its elements and attributes, and the code view the same
+          elements with every attribute's value blank.
 kotlin    the Kotlin compiler's own lexer (Debian's kotlin, through the
           helper kotlin_spans.java, run by java): the default and comments
           views must keep exactly the bytes of their kinds, its comment
@@ -135,7 +139,7 @@ BLANKED = bytes(b if b < 0x20 else 0x20 for b in range(256))
 JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "rust": VIEWS[:2],
                 "csharp": VIEWS[:2], "kotlin": VIEWS[:2], "php": VIEWS[:2], "css": VIEWS[:2],
                 "swift": VIEWS[:2], "scala": VIEWS[:2], "dart": VIEWS[:2], "shell": VIEWS[:2],
-                "toml": VIEWS[:2], "lua": VIEWS[:2],
+                "toml": VIEWS[:2], "lua": VIEWS[:2], "xml": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
 
@@ -678,6 +682,57 @@ def judge_lua(cblank99, files, helper):
     return reports
 
 
+def expat_reading(data):
+    """What expat reads in an XML text: its comments' byte spans, and its
+    elements, each a name and its attributes in order; None where it finds
+    an error."""
+    import xml.parsers.expat
+    parser = xml.parsers.expat.ParserCreate()
+    parser.ordered_attributes = True
+    comments, elements = [], []
+    def comment(_):
+        start = parser.CurrentByteIndex
+        comments.append((start, data.index(b"-->", start + 4) + 3))
+    parser.CommentHandler = comment
+    parser.StartElementHandler = lambda name, attributes: elements.append((name, attributes))
+    # a default handler leaves internal entities unexpanded, so that the
+    # elements of an entity's value, blanked in the code view, are not read
+    parser.DefaultHandler = lambda _: None
+    try:
+        parser.Parse(data, True)
+    except xml.parsers.expat.ExpatError:
+        return None
+    return comments, elements
+
+
+def judge_xml(cblank99, files, _helper):
+    """expat: the default and comments views must keep exactly the bytes of
+    the comments that it finds; the default view must give the same
+    elements and attributes, and the code view the same elements with each
+    attribute's value blank."""
+    reports = []
+    for f, views in zip(files, all_views(cblank99, "xml", files)):
+        src = open(f, "rb").read()
+        reading = expat_reading(src)
+        if reading is None or b"\0" in src:
+            reports.append(f"{f}: the oracle finds an error, not judged")
+            continue
+        if any(view is None for view in views.values()):
+            reports.append(f"{f}: cblank99 failed on it")
+            continue
+        comments, elements = reading
+        report_difference(reports, f, src, views, comments, "xml")
+        kept = expat_reading(views["code,strings"])
+        if kept is None or kept[1] != elements:
+            reports.append(f"{f}: the default view gives other elements or attributes")
+        blanked = expat_reading(views["code"])
+        if blanked is None or [(name, attributes[::2]) for name, attributes in blanked[1]] != \
+                [(name, attributes[::2]) for name, attributes in elements] or \
+                any(value.strip(" ") for _, attributes in blanked[1] for value in attributes[1::2]):
+            reports.append(f"{f}: the code view does not blank exactly the attributes' values")
+    return reports
+
+
 KOTLIN_CLASSES = "/usr/share/java/kotlin-compiler.jar:/usr/share/java/libtrove-intellij.jar"
 
 
@@ -806,7 +861,7 @@ def main():
              "scala": lambda *a: judge_tree_sitter("scala", *a),
              "dart": lambda *a: judge_tree_sitter("dart", *a),
              "shell": lambda *a: judge_tree_sitter("shell", *a),
-             "toml": judge_toml, "lua": judge_lua}[language]
+             "toml": judge_toml, "lua": judge_lua, "xml": judge_xml}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]
