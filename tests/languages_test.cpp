@@ -467,6 +467,8 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"a/Cargo.lock", "toml"},
       {"init.lua", "lua"},
       {"scripts/http-title.nse", "lua"},
+      {"pom.xml", "xml"},
+      {"icons/logo.SVG", "xml"},
       {"a.jav", "c"},
       {"a.c", "c"},
       {"a.hpp", "c"},
@@ -583,7 +585,7 @@ TEST(languages, the_library_lists_and_makes_every_language) {
     EXPECT_STREQ(cblank_language_suffixes(names[count]), languages[count].suffixes);
   }
   EXPECT_EQ(count, language_count);
-  EXPECT_EQ(count, 19u);
+  EXPECT_EQ(count, 20u);
   EXPECT_STREQ(names[0], "c");
   errno = 0;
   EXPECT_EQ(cblank_new("cobol", default_kinds), nullptr);
@@ -810,7 +812,8 @@ TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
     EXPECT_EQ(run.output, "") << args[0];
     EXPECT_NE(run.errors.find(
                   "the languages are c, go, css, json5, protobuf, python, javascript, "
-                  "typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml, lua\n"),
+                  "typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml, lua, "
+                  "xml\n"),
               std::string::npos)
         << run.errors;
   }

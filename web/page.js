@@ -120,6 +120,12 @@ notes = '''
 local s = [[-- a long string, not a comment]]
 print("--kept", s) -- a comment
 `,
+  xml: `<?xml version="1.0"?>
+<!-- A comment, which holds "quotes" and <tags> -->
+<config url="http://example.com/#top">
+  <![CDATA[<!-- the text of a CDATA section, not a comment -->]]>
+</config>
+`,
 };
 const status = $('status');
 const decoder = new TextDecoder();

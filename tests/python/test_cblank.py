@@ -480,12 +480,12 @@ LANGUAGE_TEXTS = [b"s := `/* raw */ // x` // c\n", b"r := '/' /* c */", b"a{b:ur
 
 @pytest.mark.parametrize("language", ["go", "css", "json5", "protobuf", "python", "javascript",
                                       "typescript", "java", "csharp", "kotlin", "rust", "php",
-                                      "swift", "scala", "dart", "shell", "toml", "lua"])
+                                      "swift", "scala", "dart", "shell", "toml", "lua", "xml"])
 @pytest.mark.parametrize("keep", ["code,strings", "comments", "code"])
 def test_each_language_is_the_command_lines(language, keep, random_texts):
     rng = random.Random(language)
     # Each language's own delimiters among the random bytes.
-    texts = LANGUAGE_TEXTS + [t.replace(b"x", rng.choice([b"`", b"\f", b"'", b"#", b"\"", b"$", b"-", b"["])) for t in random_texts[:150]]
+    texts = LANGUAGE_TEXTS + [t.replace(b"x", rng.choice([b"`", b"\f", b"'", b"#", b"\"", b"$", b"-", b"[", b"<"])) for t in random_texts[:150]]
     for text in texts:
         result = run_command_line([f"--language={language}", f"--keep={keep}"], text)
         assert result.returncode == 0, result.stderr
@@ -503,11 +503,11 @@ def test_the_language_is_c_unless_named():
     assert cblank.blank(text, language="go") == text
     assert cblank.languages == ("c", "go", "css", "json5", "protobuf", "python", "javascript",
                                 "typescript", "java", "csharp", "kotlin", "rust", "php", "swift",
-                                "scala", "dart", "shell", "toml", "lua")
+                                "scala", "dart", "shell", "toml", "lua", "xml")
     with pytest.raises(ValueError, match="unknown language 'cobol'; the languages are c, go, css, "
                                          "json5, protobuf, python, javascript, typescript, java, "
                                          "csharp, kotlin, rust, php, swift, scala, dart, "
-                                         "shell, toml, lua$"):
+                                         "shell, toml, lua, xml$"):
         cblank.blank(text, language="cobol")
     with pytest.raises(ValueError, match="unknown language"):
         cblank.Blanker(language="Go")
