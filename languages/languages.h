@@ -12,7 +12,8 @@
 // in this folder).
 extern const language_views c_views, go_views, css_views, json5_views, protobuf_views, python_views,
     javascript_views, java_views, csharp_views, kotlin_views, rust_views, php_views, swift_views,
-    scala_views, dart_views, toml_views, shell_views, lua_views, xml_views;
+    scala_views, dart_views, toml_views, shell_views, lua_views, xml_views,
+    html_views;
 
 struct language {
   const char *name;
@@ -108,6 +109,10 @@ inline constexpr language languages[] = {
     {"xml", "XML", "svg", ".xml .svg .xsd .xsl .xslt .plist", "", "", 29, xml_views.data(),
      "A `]` inside a processing instruction of a `<!DOCTYPE`'s internal subset ends the "
      "subset."},
+    {"html", "HTML", "htm xhtml", ".html .htm .xhtml", "", "", 46, html_views.data(),
+     "An attribute's value without quotes is read as code; a `<` opens a tag unless a blank, a "
+     "digit, `=`, `-`, a quote or `>` follows it; the text of a <textarea> or <title> is read as any "
+     "element's."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 
@@ -126,7 +131,6 @@ inline constexpr unread_language unread_languages[] = {
     {"Ruby", ".rb .rake .gemspec", "Rakefile Gemfile", "ruby"},
     {"SQL", ".sql", "", ""},
     {"YAML", ".yaml .yml", "", ""},
-    {"HTML", ".html .htm .xhtml", "", ""},
     {"a Makefile", ".mk", "Makefile GNUmakefile makefile", "make"},
     {"a Dockerfile", ".dockerfile", "Dockerfile Containerfile", ""},
     {"CMake", ".cmake", "CMakeLists.txt", ""},

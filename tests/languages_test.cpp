@@ -154,6 +154,9 @@ const std::vector<language_case> &language_cases() {
       scanned_case_of<xml_kinds>("xml", "<!-[]>?\"'CDATA \r\n",
                                  {"<!--", "-->", "<![CDATA[", "]]>", "<?", "?>", "<!DOCTYPE",
                                   "<!ENTITY", "<a b=\"", "/>"}),
+      scanned_case_of<html_kinds>("html", "<!-/>\"' =1\r\n\tsS",
+                                  {"<!--", "-->", "<script>", "</script>", "<Script ", "</SCRIPT",
+                                   "<STYLE", "</style>", "<a b=\"", "<!DOCTYPE", "< ", "<<"}),
       scanned_case_of<dart_kinds>("dart", "#r$'\"\\\r\n/*{}",
                                   {"${", "'''", "\"\"\"", "r'", "r\"", "/*", "*/"}),
   };
@@ -388,6 +391,12 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
       {"xml", "<!DOCTYPE d [ <!-- c --> <!ENTITY e \"<!-- v -->\"> ]><d/>",
        "<!DOCTYPE d [            <!ENTITY e \"<!-- v -->\"> ]><d/>",
        "              <!-- c -->                                "},
+      // HTML: a "<" before a blank is text; a comment marker in a script's
+      // text, or in a value, opens nothing; the script ends at its end tag
+      // in any case.
+      {"html", "<p>a < b's</p><!-- c --><script>x = '<!--'; // y\n</SCRIPT ><i t=\"<!--\">",
+       "<p>a < b's</p>          <script>x = '<!--'; // y\n</SCRIPT ><i t=\"<!--\">",
+       "              <!-- c -->                        \n                      "},
       // PHP: the text outside "<?php" is code, a quote in it opens nothing;
       // "?>" ends a line comment and the code; a heredoc holds "//".
       {"php", "<p>Don't</p><?php # a ?>x<?php $s = <<<EOT\n// no\nEOT;\n#[A] // b",

@@ -1,7 +1,7 @@
-// Models of XML, written as a scanner over the text from its own reference,
-// and not from the rows: it gives every byte its kind of text, for
-// classified_view (scanner_models.h). Nothing here may use the interpreter
-// or read the rows.
+// Models of XML and HTML, written as scanners over the text from each
+// language's own reference, and not from the rows: each gives every byte its
+// kind of text, for classified_view (scanner_models.h). Nothing here may use
+// the interpreter or read the rows.
 #pragma once
 
 #include "brace_language_models.h"
@@ -100,6 +100,75 @@ inline std::vector<unsigned> xml_kinds(std::string_view text) {
       i = markup(text, kinds, i + 2, true);
     } else if (rest.starts_with("<")) {
       i = markup(text, kinds, i + 1, false);
+    } else {
+      ++i;
+    }
+  }
+  return kinds;
+}
+
+namespace html_model {
+
+inline char lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+inline bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// Whether `word` stands at `at` in any case, followed by a blank, "/" or
+// ">" (the byte after it given in `after`).
+inline bool names(std::string_view text, std::size_t at, std::string_view word, char &after) {
+  if (text.size() < at + word.size() + 1) return false;
+  for (std::size_t k = 0; k < word.size(); ++k)
+    if (lower(text[at + k]) != word[k]) return false;
+  after = text[at + word.size()];
+  return is_blank(after) || after == '/' || after == '>';
+}
+
+} // namespace html_model
+
+// HTML: comments, "<!--" to "-->"; tags, "<" and what is no blank, digit,
+// "=", "-", quote or ">" (and "<" again starts anew), to ">", whose values in
+// quotes are
+// strings; "<!DOCTYPE" and the like, whose literals are strings; and the
+// text of <script> and <style>, in any case, code to "</script" or "</style"
+// and a blank, "/" or ">", whose tag's rest is a tag's.
+inline std::vector<unsigned> html_kinds(std::string_view text) {
+  using namespace xml_model;
+  using namespace html_model;
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    const std::string_view rest = text.substr(i);
+    char after = '\0';
+    if (rest.starts_with("<!-")) {
+      i = comment(text, kinds, i);
+    } else if (rest.starts_with("<!")) {
+      i = markup(text, kinds, i + 2, false);
+    } else if (rest.size() >= 2 && rest[0] == '<' &&
+               (is_blank(rest[1]) || (rest[1] >= '0' && rest[1] <= '9') || rest[1] == '=' ||
+                rest[1] == '-' || rest[1] == '"' || rest[1] == '\'' || rest[1] == '>')) {
+      i += 2;
+    } else if (rest.starts_with("<<")) {
+      ++i;
+    } else if (rest.starts_with("<") && rest.size() >= 2) {
+      std::string_view element;
+      for (std::string_view word : {"script", "style"})
+        if (names(text, i + 1, word, after)) element = word;
+      if (element.empty()) {
+        i = markup(text, kinds, i + 1, false);
+        continue;
+      }
+      // its tag, and its text to its end tag
+      i = markup(text, kinds, i + 1 + element.size(), false);
+      for (; i < n; ++i)
+        if (text[i] == '<' && i + 1 < n && text[i + 1] == '/' && names(text, i + 2, element, after))
+          break;
+      if (i == n) break;
+      i += 2 + element.size();
+      if (after != '>') i = markup(text, kinds, i, false);
     } else {
       ++i;
     }

@@ -52,6 +52,8 @@ xml       expat (Python's xml.parsers.expat): the default and comments
           views must keep exactly the bytes of its comments, the default
           view give its elements and attributes, and the code view the same
           elements with every attribute's value blank.
+html      Python's html.parser: the default and comments views must keep
+          exactly the bytes of the comments it finds.
 kotlin    the Kotlin compiler's own lexer (Debian's kotlin, through the
           helper kotlin_spans.java, run by java): the default and comments
           views must keep exactly the bytes of their kinds, its comment
@@ -140,6 +142,7 @@ JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS
                 "csharp": VIEWS[:2], "kotlin": VIEWS[:2], "php": VIEWS[:2], "css": VIEWS[:2],
                 "swift": VIEWS[:2], "scala": VIEWS[:2], "dart": VIEWS[:2], "shell": VIEWS[:2],
                 "toml": VIEWS[:2], "lua": VIEWS[:2], "xml": VIEWS[:2],
+                "html": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
 
@@ -733,6 +736,53 @@ def judge_xml(cblank99, files, _helper):
     return reports
 
 
+def html_comments(data):
+    """The byte spans of the comments that Python's html.parser finds in an
+    HTML text, each from its "<!--" to its first "-->"; a text that is not
+    UTF-8 is read as Latin-1, a character a byte."""
+    from html.parser import HTMLParser
+    try:
+        text, encoding = data.decode(), "utf-8"
+    except UnicodeDecodeError:
+        text, encoding = data.decode("latin-1"), "latin-1"
+    text_lines = text.splitlines(keepends=True)
+    lines = [0]
+    for line in text_lines:
+        lines.append(lines[-1] + len(line.encode(encoding)))
+    starts = []
+
+    class Comments(HTMLParser):
+        def handle_comment(self, _):
+            row, column = self.getpos()
+            starts.append(lines[row - 1] + len(text_lines[row - 1][:column].encode(encoding)))
+
+    parser = Comments(convert_charrefs=True)
+    parser.feed(text)
+    parser.close()
+    spans = []
+    for start in starts:
+        end = data.find(b"-->", start + 4)
+        spans.append((start, len(data) if end < 0 else end + 3))
+    return spans
+
+
+def judge_html(cblank99, files, _helper):
+    """html.parser: the default and comments views must keep exactly the
+    bytes of the comments that it finds."""
+    reports = []
+    for f, views in zip(files, all_views(cblank99, "html", files)):
+        src = open(f, "rb").read()
+        comments = html_comments(src)
+        if b"\0" in src:
+            reports.append(f"{f}: a NUL byte, not judged")
+            continue
+        if any(view is None for view in views.values()):
+            reports.append(f"{f}: cblank99 failed on it")
+            continue
+        report_difference(reports, f, src, views, comments, "html")
+    return reports
+
+
 KOTLIN_CLASSES = "/usr/share/java/kotlin-compiler.jar:/usr/share/java/libtrove-intellij.jar"
 
 
@@ -861,7 +911,8 @@ def main():
              "scala": lambda *a: judge_tree_sitter("scala", *a),
              "dart": lambda *a: judge_tree_sitter("dart", *a),
              "shell": lambda *a: judge_tree_sitter("shell", *a),
-             "toml": judge_toml, "lua": judge_lua, "xml": judge_xml}[language]
+             "toml": judge_toml, "lua": judge_lua, "xml": judge_xml,
+             "html": judge_html}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]
