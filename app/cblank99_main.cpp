@@ -380,7 +380,7 @@ bool begins_as_utf16(std::FILE *in, std::uintmax_t &read) {
 // again, or where its name or first line names a kind of file that cblank99
 // does not read, which `unread` then names.
 const language *language_of_input(const char *name, std::FILE *in, const unread_language *&unread) {
-  if (const language *const by_name = language_of_name(name)) return by_name;
+  if (const language *const of_name = language_of_name(name)) return of_name;
   if ((unread = unread_language_of_name(name)) != nullptr) return nullptr;
   if (std::fseek(in, 0, SEEK_CUR) != 0) return &languages[0]; // a pipe: not read twice
   char first[first_line_max];

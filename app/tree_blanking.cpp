@@ -59,12 +59,12 @@ struct job {
 
 // The job of the file `name`, by -l's language or else by its name.
 job job_of(std::string name, const tree_options &o, bool walked, fs::path target) {
-  const language *const by_name = o.named != nullptr ? o.named
-                                  : name == "-"      ? &languages[0]
-                                                     : language_of_name(name.c_str());
+  const language *const chosen = o.named != nullptr ? o.named
+                                 : name == "-"      ? &languages[0]
+                                                    : language_of_name(name.c_str());
   const unread_language *const unread =
-      by_name == nullptr ? unread_language_of_name(name.c_str()) : nullptr;
-  return {std::move(name), by_name, walked, std::move(target), unread};
+      chosen == nullptr ? unread_language_of_name(name.c_str()) : nullptr;
+  return {std::move(name), chosen, walked, std::move(target), unread};
 }
 
 enum class outcome { blanked, skipped, failed };

@@ -68,12 +68,15 @@ name_parts parts_of(const char *file_name) {
 template <class entry, std::size_t count>
 const entry *named_by(const entry (&list)[count], const char *file_name) {
   const name_parts name = parts_of(file_name);
-  for (const entry &e : list)
-    if (lists(e.file_names, name.base.data(), name.base.size())) return &e;
-  if (name.suffix.empty()) return nullptr;
-  for (const entry &e : list)
-    if (lists(e.suffixes, name.suffix.data(), name.suffix.size())) return &e;
-  return nullptr;
+  const entry *const end = std::end(list);
+  const entry *found = std::find_if(std::begin(list), end, [&name](const entry &e) {
+    return lists(e.file_names, name.base.data(), name.base.size());
+  });
+  if (found == end && !name.suffix.empty())
+    found = std::find_if(std::begin(list), end, [&name](const entry &e) {
+      return lists(e.suffixes, name.suffix.data(), name.suffix.size());
+    });
+  return found == end ? nullptr : found;
 }
 
 // The program that a "#!" first line runs, by its last part, without a
@@ -105,9 +108,11 @@ template <class entry, std::size_t count>
 const entry *run_by(const entry (&list)[count], const char *bytes, std::size_t length) {
   const std::string_view program = interpreter_of(bytes, length);
   if (program.empty()) return nullptr;
-  for (const entry &e : list)
-    if (lists(e.interpreters, program.data(), program.size())) return &e;
-  return nullptr;
+  const entry *const found =
+      std::find_if(std::begin(list), std::end(list), [program](const entry &e) {
+        return lists(e.interpreters, program.data(), program.size());
+      });
+  return found == std::end(list) ? nullptr : found;
 }
 
 } // namespace
