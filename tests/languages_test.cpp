@@ -478,6 +478,7 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"scripts/http-title.nse", "lua"},
       {"pom.xml", "xml"},
       {"icons/logo.SVG", "xml"},
+      {"docs/index.html", "html"},
       {"a.jav", "c"},
       {"a.c", "c"},
       {"a.hpp", "c"},
@@ -594,7 +595,7 @@ TEST(languages, the_library_lists_and_makes_every_language) {
     EXPECT_STREQ(cblank_language_suffixes(names[count]), languages[count].suffixes);
   }
   EXPECT_EQ(count, language_count);
-  EXPECT_EQ(count, 20u);
+  EXPECT_EQ(count, 21u);
   EXPECT_STREQ(names[0], "c");
   errno = 0;
   EXPECT_EQ(cblank_new("cobol", default_kinds), nullptr);
@@ -822,7 +823,7 @@ TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
     EXPECT_NE(run.errors.find(
                   "the languages are c, go, css, json5, protobuf, python, javascript, "
                   "typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml, lua, "
-                  "xml\n"),
+                  "xml, html\n"),
               std::string::npos)
         << run.errors;
   }

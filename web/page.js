@@ -126,6 +126,12 @@ print("--kept", s) -- a comment
   <![CDATA[<!-- the text of a CDATA section, not a comment -->]]>
 </config>
 `,
+  html: `<!DOCTYPE html>
+<!-- A comment, which holds "quotes" and <tags> -->
+<a href="https://example.com/#top">a < b</a>
+<script>let s = "<!-- not a comment: the script's text -->"; // nor this
+</script>
+`,
 };
 const status = $('status');
 const decoder = new TextDecoder();
