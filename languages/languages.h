@@ -13,7 +13,7 @@
 extern const language_views c_views, go_views, css_views, json5_views, protobuf_views, python_views,
     javascript_views, java_views, csharp_views, kotlin_views, rust_views, php_views, swift_views,
     scala_views, dart_views, toml_views, shell_views, lua_views, xml_views,
-    html_views;
+    html_views, sql_views;
 
 struct language {
   const char *name;
@@ -113,6 +113,12 @@ inline constexpr language languages[] = {
      "An attribute's value without quotes is read as code; a `<` opens a tag unless a blank, a "
      "digit, `=`, `-`, a quote or `>` follows it; the text of a <textarea> or <title> is read as any "
      "element's."},
+    {"sql", "SQL", "psql pgsql postgresql", ".sql", "", "", 52, sql_views.data(),
+     "Block comments nest to a depth of 3; a dollar quote's tag is not remembered, but its "
+     "length modulo 4, so a tag of another of that length inside its text closes it, and the "
+     "`$` and tags inside a tagged quote's text are kept where code or strings are; an `E` "
+     "right before a quote opens an escape string even at the end of a longer name; MySQL's "
+     "`#` comments and backslash escapes are not read."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 
@@ -129,7 +135,6 @@ struct unread_language {
 // files that hold no language.
 inline constexpr unread_language unread_languages[] = {
     {"Ruby", ".rb .rake .gemspec", "Rakefile Gemfile", "ruby"},
-    {"SQL", ".sql", "", ""},
     {"YAML", ".yaml .yml", "", ""},
     {"a Makefile", ".mk", "Makefile GNUmakefile makefile", "make"},
     {"a Dockerfile", ".dockerfile", "Dockerfile Containerfile", ""},

@@ -1,4 +1,4 @@
-// Models of TOML, the shell and Lua, written as scanners over the text from
+// Models of TOML, the shell, Lua and SQL, written as scanners over the text from
 // each language's own reference, and not from the rows: each gives every
 // byte its kind of text, for classified_view (scanner_models.h). Nothing
 // here may use the interpreter or read the rows.
@@ -362,6 +362,121 @@ inline std::vector<unsigned> lua_kinds(std::string_view text) {
       }
       if (i < n && text[i] == c) ++i;
     } else {
+      ++i;
+    }
+  }
+  return kinds;
+}
+
+namespace sql_model {
+
+// The bytes that end a dollar quote's tag, and that no tag holds.
+inline bool ends_tag(char c) {
+  return std::string_view(" \t\n\r(),;:=.'\"[]+*<>|-/").find(c) != std::string_view::npos &&
+         c != '\0';
+}
+
+inline bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The bytes of the tag that begins at `i`, just past a "$": none where a
+// digit begins it.
+inline std::size_t tag_length(std::string_view text, std::size_t i) {
+  if (i < text.size() && is_digit(text[i])) return 0;
+  std::size_t k = 0;
+  while (i + k < text.size() && text[i + k] != '$' && !ends_tag(text[i + k])) ++k;
+  return k;
+}
+
+// A tag's length as the rows tell tags apart: modulo 4, from 1 to 4.
+inline std::size_t told(std::size_t length) {
+  return (length - 1) % 4 + 1;
+}
+
+// The text of a dollar quote whose tag is `length` long, from `i`: its
+// bytes the string's, each "$" in it and the bytes of a tag after it
+// either, to a "$", a tag told alike and a "$", whose last "$" is code.
+inline void tagged_text(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i,
+                        std::size_t length) {
+  const std::size_t n = text.size();
+  while (i < n) {
+    if (text[i] != '$') {
+      kinds[i++] = brace_models::unescaped_text;
+      continue;
+    }
+    const std::size_t k = tag_length(text, i + 1);
+    std::fill(kinds.begin() + static_cast<std::ptrdiff_t>(i),
+              kinds.begin() + static_cast<std::ptrdiff_t>(i + 1 + k), brace_models::either);
+    i += 1 + k;
+    if (k > 0 && i < n && text[i] == '$' && told(k) == told(length)) {
+      ++i; // the closing "$", code
+      return;
+    }
+    // a "$" after it begins a tag anew; any other byte is the text's
+  }
+}
+
+} // namespace sql_model
+
+// SQL, as PostgreSQL and the standard read it: "--" to a line feed; block
+// comments, nested to a depth of 3; strings in single quotes, in which "''"
+// is a quote, and right after an "E" of code (even one that ends a longer
+// name) a backslash escapes the byte after it; names in double quotes, code; and
+// dollar quotes: "$$" to "$$", and "$", a tag and "$" to a "$", a tag of
+// the same length modulo 4 and "$"; and a backslash command of psql
+// ("\\echo ..."), code to the line feed. A "$" and a digit is a parameter, code;
+// a "$" and a tag that ends with no "$" is code, and so is the byte that
+// ends the tag, unless code would open something at it.
+inline std::vector<unsigned> sql_kinds(std::string_view text) {
+  using namespace brace_models;
+  using namespace sql_model;
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  auto at = [&](std::size_t i) { return i < n ? text[i] : '\0'; };
+  bool after_e = false; // the byte before was an "E" or "e" of code
+  for (std::size_t i = 0; i < n;) {
+    const char c = text[i];
+    const bool escapes = after_e;
+    after_e = false;
+    if (c == '-' && at(i + 1) == '-') {
+      line_comment(text, kinds, i, true);
+    } else if (c == '/' && at(i + 1) == '*') {
+      block_comment(text, kinds, i, 3);
+    } else if (c == '\'') {
+      for (++i; i < n;) {
+        if (text[i] == '\'') {
+          if (at(i + 1) != '\'') break;
+          kinds[i] = kinds[i + 1] = escapes ? kind_strings : unescaped_text;
+          i += 2;
+        } else if (escapes && text[i] == '\\') {
+          kinds[i++] = kind_strings;
+          if (i < n) kinds[i++] = kind_strings;
+        } else {
+          kinds[i++] = escapes ? kind_strings : unescaped_text;
+        }
+      }
+      if (i < n) ++i;
+    } else if (c == '"') {
+      const std::size_t close = text.find('"', i + 1);
+      i = close == std::string_view::npos ? n : close + 1;
+    } else if (c == '\\') { // a backslash command of psql, to the line feed
+      const std::size_t end = text.find('\n', i);
+      i = end == std::string_view::npos ? n : end;
+    } else if (c == '$' && at(i + 1) == '$') {
+      const std::size_t close = text.find("$$", i + 2);
+      const std::size_t end = close == std::string_view::npos ? n : close;
+      std::fill(kinds.begin() + static_cast<std::ptrdiff_t>(i + 2),
+                kinds.begin() + static_cast<std::ptrdiff_t>(end), unescaped_text);
+      i = std::min(end + 2, n);
+    } else if (c == '$' && is_digit(at(i + 1))) {
+      i += 2;
+    } else if (c == '$') {
+      const std::size_t k = tag_length(text, i + 1);
+      i += 1 + k;
+      if (k > 0 && at(i) == '$') tagged_text(text, kinds, ++i, k);
+    } else {
+      after_e = c == 'E' || c == 'e';
       ++i;
     }
   }

@@ -157,6 +157,9 @@ const std::vector<language_case> &language_cases() {
       scanned_case_of<html_kinds>("html", "<!-/>\"' =1\r\n\tsS",
                                   {"<!--", "-->", "<script>", "</script>", "<Script ", "</SCRIPT",
                                    "<STYLE", "</style>", "<a b=\"", "<!DOCTYPE", "< ", "<<"}),
+      scanned_case_of<sql_kinds>("sql", "-/*'\"$Ee\\\n\r 1_",
+                                 {"--", "/*", "*/", "''", "E'", "$$", "$a$", "$ab$", "$abcde$",
+                                  "$1", "$_$"}),
       scanned_case_of<dart_kinds>("dart", "#r$'\"\\\r\n/*{}",
                                   {"${", "'''", "\"\"\"", "r'", "r\"", "/*", "*/"}),
   };
@@ -397,6 +400,14 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
       {"html", "<p>a < b's</p><!-- c --><script>x = '<!--'; // y\n</SCRIPT ><i t=\"<!--\">",
        "<p>a < b's</p>          <script>x = '<!--'; // y\n</SCRIPT ><i t=\"<!--\">",
        "              <!-- c -->                        \n                      "},
+      // SQL: "''" is a quote of a string; comments nest; a dollar quote
+      // holds "--", and one of a tag of another length; "$1" opens none.
+      {"sql", "s = 'it''s -- no' /* a /* b */ c */ -- d\n$f$ -- $$ $xy$ $f$ $1 -- e",
+       "s = 'it''s -- no'                       \n$f$ -- $$ $xy$ $f$ $1     ",
+       "                  /* a /* b */ c */ -- d\n                      -- e"},
+      // psql's backslash command is code to the line's end, its quote too.
+      {"sql", "\\echo Use \"CREATE to load \\quit\n-- c", "\\echo Use \"CREATE to load \\quit\n    ",
+       "                               \n-- c"},
       // PHP: the text outside "<?php" is code, a quote in it opens nothing;
       // "?>" ends a line comment and the code; a heredoc holds "//".
       {"php", "<p>Don't</p><?php # a ?>x<?php $s = <<<EOT\n// no\nEOT;\n#[A] // b",

@@ -54,6 +54,10 @@ xml       expat (Python's xml.parsers.expat): the default and comments
           elements with every attribute's value blank.
 html      Python's html.parser: the default and comments views must keep
           exactly the bytes of the comments it finds.
+sql       sqlparse's lexer: the default and comments views must keep
+          exactly the bytes of the comments it finds; a place where it reads
+          another dialect than PostgreSQL's is counted apart by its cause
+          (GRAMMAR_FAULTS).
 kotlin    the Kotlin compiler's own lexer (Debian's kotlin, through the
           helper kotlin_spans.java, run by java): the default and comments
           views must keep exactly the bytes of their kinds, its comment
@@ -142,7 +146,7 @@ JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS
                 "csharp": VIEWS[:2], "kotlin": VIEWS[:2], "php": VIEWS[:2], "css": VIEWS[:2],
                 "swift": VIEWS[:2], "scala": VIEWS[:2], "dart": VIEWS[:2], "shell": VIEWS[:2],
                 "toml": VIEWS[:2], "lua": VIEWS[:2], "xml": VIEWS[:2],
-                "html": VIEWS[:2],
+                "html": VIEWS[:2], "sql": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
 
@@ -594,6 +598,20 @@ GRAMMAR_FAULTS = {
          lambda src, at: b"//*" in line_before(src, at)),
     ],
 }
+# sqlparse reads MySQL's dialect in part, and PostgreSQL's scripts hold
+# psql's commands, which PostgreSQL's documentation describes: each place
+# where it reads them apart from PostgreSQL.
+GRAMMAR_FAULTS["sql"] = [
+    # PostgreSQL's hstore and intarray define the operators "#", "#<#", "#<=#".
+    ("sqlparse reads `#`, an operator of PostgreSQL's, as MySQL's comment",
+     lambda src, at: src[at : at + 1] == b"#"),
+    # In E'\\' the two backslashes are one, and the quote after them ends it.
+    ("sqlparse reads the second backslash and the quote of `E'\\\\'` as an escaped quote",
+     lambda src, at: b"E'\\\\'" in src[:at]),
+    # psql's "\echo" prints the rest of its line, quotes and all.
+    ("sqlparse reads a quote in psql's `\\echo` line as a name's, past the line's end",
+     lambda src, at: re.search(rb'(?m)^\\echo [^\n]*"', src[:at]) is not None),
+]
 grammar_faults_found = {}
 
 
@@ -783,6 +801,43 @@ def judge_html(cblank99, files, _helper):
     return reports
 
 
+def sqlparse_comments(data):
+    """The byte spans of the comments that sqlparse's lexer finds in a SQL
+    text; None where it is not UTF-8."""
+    import sqlparse
+    from sqlparse import tokens
+    try:
+        text = data.decode()
+    except UnicodeDecodeError:
+        return None
+    spans, at = [], 0
+    for kind, value in sqlparse.lexer.tokenize(text):
+        end = at + len(value.encode())
+        if kind in tokens.Comment:
+            # a line comment's token holds its line feed, which the views keep
+            spans.append((at, end - 1 if value.endswith("\n") else end))
+        at = end
+    return spans
+
+
+def judge_sql(cblank99, files, _helper):
+    """sqlparse: the default and comments views must keep exactly the bytes
+    of the comments that it finds, but where it reads a dialect other than
+    PostgreSQL's (SQL_DIALECTS)."""
+    reports = []
+    for f, views in zip(files, all_views(cblank99, "sql", files)):
+        src = open(f, "rb").read()
+        comments = sqlparse_comments(src)
+        if comments is None or b"\0" in src:
+            reports.append(f"{f}: not UTF-8, not judged")
+            continue
+        if any(view is None for view in views.values()):
+            reports.append(f"{f}: cblank99 failed on it")
+            continue
+        report_difference(reports, f, src, views, comments, "sql")
+    return reports
+
+
 KOTLIN_CLASSES = "/usr/share/java/kotlin-compiler.jar:/usr/share/java/libtrove-intellij.jar"
 
 
@@ -912,7 +967,7 @@ def main():
              "dart": lambda *a: judge_tree_sitter("dart", *a),
              "shell": lambda *a: judge_tree_sitter("shell", *a),
              "toml": judge_toml, "lua": judge_lua, "xml": judge_xml,
-             "html": judge_html}[language]
+             "html": judge_html, "sql": judge_sql}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]
