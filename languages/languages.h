@@ -117,8 +117,9 @@ inline constexpr language languages[] = {
      "Block comments nest to a depth of 3; a dollar quote's tag is not remembered, but its "
      "length modulo 4, so a tag of another of that length inside its text closes it, and the "
      "`$` and tags inside a tagged quote's text are kept where code or strings are; an `E` "
-     "right before a quote opens an escape string even at the end of a longer name; MySQL's "
-     "`#` comments and backslash escapes are not read."},
+     "right before a quote opens an escape string even at the end of a longer name, and a `$` "
+     "inside a name (`a$b$`) opens a dollar quote; MySQL's `#` comments and backslash escapes "
+     "are not read."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 

@@ -490,6 +490,7 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"pom.xml", "xml"},
       {"icons/logo.SVG", "xml"},
       {"docs/index.html", "html"},
+      {"schema.sql", "sql"},
       {"a.jav", "c"},
       {"a.c", "c"},
       {"a.hpp", "c"},
@@ -606,7 +607,7 @@ TEST(languages, the_library_lists_and_makes_every_language) {
     EXPECT_STREQ(cblank_language_suffixes(names[count]), languages[count].suffixes);
   }
   EXPECT_EQ(count, language_count);
-  EXPECT_EQ(count, 21u);
+  EXPECT_EQ(count, 22u);
   EXPECT_STREQ(names[0], "c");
   errno = 0;
   EXPECT_EQ(cblank_new("cobol", default_kinds), nullptr);
@@ -834,7 +835,7 @@ TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
     EXPECT_NE(run.errors.find(
                   "the languages are c, go, css, json5, protobuf, python, javascript, "
                   "typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml, lua, "
-                  "xml, html\n"),
+                  "xml, html, sql\n"),
               std::string::npos)
         << run.errors;
   }

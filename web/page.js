@@ -132,6 +132,12 @@ print("--kept", s) -- a comment
 <script>let s = "<!-- not a comment: the script's text -->"; // nor this
 </script>
 `,
+  sql: `-- A comment
+CREATE TABLE t (note text DEFAULT 'it''s -- not a comment');
+CREATE FUNCTION f() RETURNS int AS $$
+  SELECT 1; -- the function's text, not a comment
+$$ LANGUAGE sql; /* comments /* nest */ in PostgreSQL */
+`,
 };
 const status = $('status');
 const decoder = new TextDecoder();

@@ -26,13 +26,13 @@ const language_texts = [
 function texts_of(language) {
   const swap = { go: 0x60, css: 0x0c, json5: 0x27, protobuf: 0x22, python: 0x23, javascript: 0x60,
     typescript: 0x2f, java: 0x22, csharp: 0x40, kotlin: 0x24, rust: 0x72, php: 0x23,
-    swift: 0x23, scala: 0x27, dart: 0x72, shell: 0x23, toml: 0x27, lua: 0x2d, xml: 0x3c, html: 0x3c }[language] ?? 0x78;
+    swift: 0x23, scala: 0x27, dart: 0x72, shell: 0x23, toml: 0x27, lua: 0x2d, xml: 0x3c, html: 0x3c, sql: 0x24 }[language] ?? 0x78;
   const random = random_inputs().filter(usable).slice(0, 120).map((text) => text.map((b) => (b === 0x78 ? swap : b)));
   return [...language_texts, ...random];
 }
 
 for (const language of ['go', 'css', 'json5', 'protobuf', 'python', 'javascript', 'typescript', 'java',
-  'csharp', 'kotlin', 'rust', 'php', 'swift', 'scala', 'dart', 'shell', 'toml', 'lua', 'xml', 'html']) {
+  'csharp', 'kotlin', 'rust', 'php', 'swift', 'scala', 'dart', 'shell', 'toml', 'lua', 'xml', 'html', 'sql']) {
   test(`${language}: blank and Blanker are the command line's`, async () => {
     for (const keep of ['code,strings', 'comments', 'code']) {
       for (const text of texts_of(language)) {
@@ -57,7 +57,7 @@ for (const language of ['go', 'css', 'json5', 'protobuf', 'python', 'javascript'
 test('the language is c unless named, and an unknown one is a RangeError', () => {
   assert.deepEqual(languages,
     ['c', 'go', 'css', 'json5', 'protobuf', 'python', 'javascript', 'typescript', 'java', 'csharp',
-      'kotlin', 'rust', 'php', 'swift', 'scala', 'dart', 'shell', 'toml', 'lua', 'xml', 'html']);
+      'kotlin', 'rust', 'php', 'swift', 'scala', 'dart', 'shell', 'toml', 'lua', 'xml', 'html', 'sql']);
   const text = 's := `/* raw */`';
   assert.equal(blank(text), 's := `         `');
   assert.equal(blank(text, { language: 'c' }), blank(text));
@@ -65,7 +65,7 @@ test('the language is c unless named, and an unknown one is a RangeError', () =>
   assert.throws(() => blank(text, { language: 'cobol' }), {
     name: 'RangeError',
     message: "cblank: unknown language 'cobol'; the languages are c, go, css, json5, protobuf, "
-      + 'python, javascript, typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml, lua, xml, html',
+      + 'python, javascript, typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml, lua, xml, html, sql',
   });
   assert.throws(() => new Blanker({ language: 'Go' }), RangeError);
   assert.throws(() => blank(text, { language: 7 }), TypeError);

@@ -480,7 +480,7 @@ LANGUAGE_TEXTS = [b"s := `/* raw */ // x` // c\n", b"r := '/' /* c */", b"a{b:ur
 
 @pytest.mark.parametrize("language", ["go", "css", "json5", "protobuf", "python", "javascript",
                                       "typescript", "java", "csharp", "kotlin", "rust", "php",
-                                      "swift", "scala", "dart", "shell", "toml", "lua", "xml", "html"])
+                                      "swift", "scala", "dart", "shell", "toml", "lua", "xml", "html", "sql"])
 @pytest.mark.parametrize("keep", ["code,strings", "comments", "code"])
 def test_each_language_is_the_command_lines(language, keep, random_texts):
     rng = random.Random(language)
@@ -503,11 +503,11 @@ def test_the_language_is_c_unless_named():
     assert cblank.blank(text, language="go") == text
     assert cblank.languages == ("c", "go", "css", "json5", "protobuf", "python", "javascript",
                                 "typescript", "java", "csharp", "kotlin", "rust", "php", "swift",
-                                "scala", "dart", "shell", "toml", "lua", "xml", "html")
+                                "scala", "dart", "shell", "toml", "lua", "xml", "html", "sql")
     with pytest.raises(ValueError, match="unknown language 'cobol'; the languages are c, go, css, "
                                          "json5, protobuf, python, javascript, typescript, java, "
                                          "csharp, kotlin, rust, php, swift, scala, dart, "
-                                         "shell, toml, lua, xml, html$"):
+                                         "shell, toml, lua, xml, html, sql$"):
         cblank.blank(text, language="cobol")
     with pytest.raises(ValueError, match="unknown language"):
         cblank.Blanker(language="Go")
