@@ -66,8 +66,8 @@ def further_corpora(size):
     sources as Debian ships them, the Kotlin, C# and Swift that npm's
     packages hold, Debian's MediaWiki and phpMyAdmin, the Scala compiler's
     sources, the Dart of Debian's FlatBuffers and Thrift sources, the
-    completions of bash-completion, Rust's TOML files, and the Lua of Debian's
-    Nmap, Neovim and awesome."""
+    completions of bash-completion, Rust's TOML files, and Debian's Lua,
+    XML, HTML and SQL, as their judges read them."""
     jdk = downloaded(['openjdk-17-source'], 'apt')
     java = jdk / 'java'
     if not java.exists():
@@ -87,8 +87,17 @@ def further_corpora(size):
         'shell': language_files(size, [downloaded(['bash-completion'], 'apt') /
                                        'root/usr/share/bash-completion'], {'', '.sh'}),
         'toml': language_files(size, [downloaded(['rust-src'], 'apt') / 'root/usr/src'], {'.toml'}),
-        'lua': language_files(size, [downloaded(['nmap-common', 'neovim-runtime', 'awesome'], 'apt') /
-                                     'root'], {'.lua', '.nse'}),
+        'lua': language_files(size, [downloaded(['nmap-common', 'neovim-runtime', 'awesome', 'luarocks',
+                                                 'prosody', 'lua-penlight', 'lmod'], 'apt') / 'root'],
+                              {'.lua', '.nse', '.rockspec'}),
+        'xml': language_files(size, [downloaded(['docbook-xsl', 'adwaita-icon-theme', 'shared-mime-info',
+                                                 'libglib2.0-data'], 'apt') / 'root'],
+                              {'.xml', '.svg', '.xsl', '.xsd'}),
+        'html': language_files(size, [downloaded(['python3.11-doc', 'git-doc', 'libsdl2-doc',
+                                                  'libjs-jquery-ui-docs', 'libxml2-doc'], 'apt') / 'root'],
+                               {'.html', '.htm'}),
+        'sql': language_files(size, [downloaded(['postgresql-15', 'postgresql-15-postgis-3-scripts',
+                                                 'mediawiki', 'phpmyadmin'], 'apt') / 'root'], {'.sql'}),
     }
 
 
@@ -101,8 +110,8 @@ def beside_c(rounds, size):
              '`edge-js@26.1.0`; PHP: Debian\'s `mediawiki` and `phpmyadmin`; Swift: '
              '`expo-modules-core@59.0.6` and `@capacitor/ios@9.1.0`; Scala: the Scala 2.11 '
              'compiler\'s sources; Dart: Debian\'s `flatbuffers` and `thrift` sources; shell: '
-             '`bash-completion`\'s completions; TOML: Rust 1.63\'s; Lua: Debian\'s `nmap-common`, '
-             '`neovim-runtime` and `awesome`), up to the size '
+             '`bash-completion`\'s completions; TOML: Rust 1.63\'s; Lua, XML, HTML and SQL: the '
+             'Debian packages their judges read), up to the size '
              'below, read by its own table and by C\'s, in the '
              'default view: cblank99 over the files (start included), and `cblank.blank` on each '
              'file\'s bytes; median of the rounds.', '',
