@@ -19,7 +19,7 @@ standard error and not written, and the exit status is then 1.
 Each file is read as the language of its name, or else of its "#!" line
 (cblank.language_of: Go for .go, Python for .py or "#!/usr/bin/env python3",
 and so on; C for the rest), and one of a kind of file that cblank does not read
-(a Markdown file, a shell script) is not blanked. It prints how many files it
+(a Markdown file, a Perl script) is not blanked. It prints how many files it
 blanked, and how fast. Run it with the Python that has the cblank module
 (the virtual environment pip installed it into).
 
