@@ -35,10 +35,9 @@ constexpr int status_failure = 1, status_usage = 2;
 const char usage[] =
     "Usage: cblank99 [OPTION]... [FILE]...\n"
     "Blank the comments of C99 and C++ source, block and line comments alike,\n"
-    "or of Go, CSS, JSON5, protobuf, Python, JavaScript, TypeScript, Java, C#,\n"
-    "Kotlin, Rust or PHP, keeping every byte in place: each byte of a comment becomes a space, but "
-    "for\n"
-    "bytes below 0x20, which are copied.\n"
+    "or of the further languages that --list-languages lists, keeping every\n"
+    "byte in place: each byte of a comment becomes a space, but for bytes\n"
+    "below 0x20, which are copied.\n"
     "Each FILE is read in turn, and standard input where FILE is - or no FILE\n"
     "is given; the output goes to standard output, or to OUTPUT.\n"
     "\n"

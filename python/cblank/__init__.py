@@ -1,6 +1,6 @@
-"""Blank the comments of C, C++, JSON with comments, Go, CSS, JSON5,
-protobuf, Python, JavaScript, TypeScript, Java, C#, Kotlin, Rust and PHP,
-or their code or strings,
+"""Blank the comments of C, C++, JSON with comments and the further
+languages of cblank.languages (Go, Python, JavaScript, Rust, SQL, HTML and
+more), or their code or strings,
 keeping every byte's place: cblank99's blanking, in this process.
 
     >>> import cblank

@@ -19,9 +19,9 @@ CHUNK = 1 << 16
 HELP = f"""\
 Usage: python -m {PROGRAM} [OPTION]... [FILE]...
 Blank the comments of C99 and C++ source, block and line comments alike,
-or of Go, CSS, JSON5, protobuf, Python, JavaScript, TypeScript, Java, C#,
-Kotlin, Rust or PHP, keeping every byte in place: each byte of a comment becomes a space, but for
-bytes below 0x20, which are copied.
+or of the further languages that --list-languages lists, keeping every
+byte in place: each byte of a comment becomes a space, but for bytes
+below 0x20, which are copied.
 Each FILE is read in turn, and standard input where FILE is - or no FILE
 is given; the output goes to standard output, or to OUTPUT.
 
