@@ -113,10 +113,10 @@ inline constexpr language languages[] = {
      "An attribute's value without quotes is read as code; a `<` opens a tag unless a blank, a "
      "digit, `=`, `-`, a quote or `>` follows it; the text of a <textarea> or <title> is read as any "
      "element's."},
-    {"sql", "SQL", "psql pgsql postgresql", ".sql", "", "", 52, sql_views.data(),
-     "Block comments nest to a depth of 3; a dollar quote's tag is not remembered, but its "
-     "length modulo 4, so a tag of another of that length inside its text closes it, and the "
-     "`$` and tags inside a tagged quote's text are kept where code or strings are; an `E` "
+    {"sql", "SQL", "psql pgsql postgresql", ".sql", "", "", 28, sql_views.data(),
+     "Block comments nest to a depth of 3; a dollar quote's tag is not remembered, so any "
+     "tag inside the text of a tagged one closes it (`$$` closes only `$$`), and the `$` and "
+     "tags inside a tagged quote's text are kept where code or strings are; an `E` "
      "right before a quote opens an escape string even at the end of a longer name, and a `$` "
      "inside a name (`a$b$`) opens a dollar quote; MySQL's `#` comments and backslash escapes "
      "are not read."},

@@ -389,16 +389,10 @@ inline std::size_t tag_length(std::string_view text, std::size_t i) {
   return k;
 }
 
-// A tag's length as the rows tell tags apart: modulo 4, from 1 to 4.
-inline std::size_t told(std::size_t length) {
-  return (length - 1) % 4 + 1;
-}
-
-// The text of a dollar quote whose tag is `length` long, from `i`: its
-// bytes the string's, each "$" in it and the bytes of a tag after it
-// either, to a "$", a tag told alike and a "$", whose last "$" is code.
-inline void tagged_text(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i,
-                        std::size_t length) {
+// The text of a dollar quote of a tag, from `i`: its bytes the string's,
+// each "$" in it and the bytes of a tag after it either, to a "$", any tag
+// and a "$", whose last "$" is code.
+inline void tagged_text(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i) {
   const std::size_t n = text.size();
   while (i < n) {
     if (text[i] != '$') {
@@ -409,7 +403,7 @@ inline void tagged_text(std::string_view text, std::vector<unsigned> &kinds, std
     std::fill(kinds.begin() + static_cast<std::ptrdiff_t>(i),
               kinds.begin() + static_cast<std::ptrdiff_t>(i + 1 + k), brace_models::either);
     i += 1 + k;
-    if (k > 0 && i < n && text[i] == '$' && told(k) == told(length)) {
+    if (k > 0 && i < n && text[i] == '$') {
       ++i; // the closing "$", code
       return;
     }
@@ -423,8 +417,8 @@ inline void tagged_text(std::string_view text, std::vector<unsigned> &kinds, std
 // comments, nested to a depth of 3; strings in single quotes, in which "''"
 // is a quote, and right after an "E" of code (even one that ends a longer
 // name) a backslash escapes the byte after it; names in double quotes, code; and
-// dollar quotes: "$$" to "$$", and "$", a tag and "$" to a "$", a tag of
-// the same length modulo 4 and "$"; and a backslash command of psql
+// dollar quotes: "$$" to "$$", and "$", a tag and "$" to a "$", any tag
+// and "$" (the tag is not remembered); and a backslash command of psql
 // ("\\echo ..."), code to the line feed. A "$" and a digit is a parameter, code;
 // a "$" and a tag that ends with no "$" is code, and so is the byte that
 // ends the tag, unless code would open something at it.
@@ -474,7 +468,7 @@ inline std::vector<unsigned> sql_kinds(std::string_view text) {
     } else if (c == '$') {
       const std::size_t k = tag_length(text, i + 1);
       i += 1 + k;
-      if (k > 0 && at(i) == '$') tagged_text(text, kinds, ++i, k);
+      if (k > 0 && at(i) == '$') tagged_text(text, kinds, ++i);
     } else {
       after_e = c == 'E' || c == 'e';
       ++i;

@@ -159,7 +159,7 @@ const std::vector<language_case> &language_cases() {
                                    "<STYLE", "</style>", "<a b=\"", "<!DOCTYPE", "< ", "<<"}),
       scanned_case_of<sql_kinds>("sql", "-/*'\"$Ee\\\n\r 1_",
                                  {"--", "/*", "*/", "''", "E'", "$$", "$a$", "$ab$", "$abcde$",
-                                  "$1", "$_$"}),
+                                  "$1", "$_$", "$ab"}),
       scanned_case_of<dart_kinds>("dart", "#r$'\"\\\r\n/*{}",
                                   {"${", "'''", "\"\"\"", "r'", "r\"", "/*", "*/"}),
   };
@@ -401,10 +401,10 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
        "<p>a < b's</p>          <script>x = '<!--'; // y\n</SCRIPT ><i t=\"<!--\">",
        "              <!-- c -->                        \n                      "},
       // SQL: "''" is a quote of a string; comments nest; a dollar quote
-      // holds "--", and one of a tag of another length; "$1" opens none.
-      {"sql", "s = 'it''s -- no' /* a /* b */ c */ -- d\n$f$ -- $$ $xy$ $f$ $1 -- e",
-       "s = 'it''s -- no'                       \n$f$ -- $$ $xy$ $f$ $1     ",
-       "                  /* a /* b */ c */ -- d\n                      -- e"},
+      // of a tag holds "--" and "$$"; "$1" opens none.
+      {"sql", "s = 'it''s -- no' /* a /* b */ c */ -- d\n$f$ -- $$ $f$ $1 -- e",
+       "s = 'it''s -- no'                       \n$f$ -- $$ $f$ $1     ",
+       "                  /* a /* b */ c */ -- d\n                 -- e"},
       // psql's backslash command is code to the line's end, its quote too.
       {"sql", "\\echo Use \"CREATE to load \\quit\n-- c", "\\echo Use \"CREATE to load \\quit\n    ",
        "                               \n-- c"},

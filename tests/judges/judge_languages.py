@@ -600,17 +600,19 @@ GRAMMAR_FAULTS = {
 }
 # sqlparse reads MySQL's dialect in part, and PostgreSQL's scripts hold
 # psql's commands, which PostgreSQL's documentation describes: each place
-# where it reads them apart from PostgreSQL.
+# where it reads them apart from PostgreSQL, unless the place is also one of
+# the rows' own limit (a tag inside another's quote), counted as that.
 GRAMMAR_FAULTS["sql"] = [
     # PostgreSQL's hstore and intarray define the operators "#", "#<#", "#<=#".
     ("sqlparse reads `#`, an operator of PostgreSQL's, as MySQL's comment",
-     lambda src, at: src[at : at + 1] == b"#"),
+     lambda src, at: src[at : at + 1] == b"#" and not other_tag_inside(src, at)),
     # In E'\\' the two backslashes are one, and the quote after them ends it.
     ("sqlparse reads the second backslash and the quote of `E'\\\\'` as an escaped quote",
-     lambda src, at: b"E'\\\\'" in src[:at]),
+     lambda src, at: b"E'\\\\'" in src[:at] and not other_tag_inside(src, at)),
     # psql's "\echo" prints the rest of its line, quotes and all.
     ("sqlparse reads a quote in psql's `\\echo` line as a name's, past the line's end",
-     lambda src, at: re.search(rb'(?m)^\\echo [^\n]*"', src[:at]) is not None),
+     lambda src, at: re.search(rb'(?m)^\\echo [^\n]*"', src[:at]) is not None
+     and not other_tag_inside(src, at)),
 ]
 grammar_faults_found = {}
 
@@ -638,6 +640,24 @@ DOCUMENTED_LIMITS = {
          lambda src, at: src.rfind(b'"$(', 0, at) > src.rfind(b')"', 0, at)),
     ],
 }
+def other_tag_inside(src, at):
+    """Whether `at` stands, as PostgreSQL reads the dollar quotes before it,
+    in the text of one of a tag that holds another tag's "$tag$" before
+    `at`, which closes it in the rows, that do not remember tags."""
+    tag, nested = None, False
+    for match in re.finditer(rb"\$([A-Za-z_][A-Za-z0-9_]*)?\$", src[:at]):
+        if tag is None:
+            tag, nested = match[0], False
+        elif match[0] == tag:
+            tag = None
+        elif tag != b"$$":
+            nested = True
+    return tag is not None and nested
+
+
+DOCUMENTED_LIMITS["sql"] = [
+    ("a dollar quote of a tag holds another tag, which closes it", other_tag_inside),
+]
 limits_found = {}
 
 
