@@ -804,21 +804,29 @@ def html_comments(data):
     return spans
 
 
-def judge_html(cblank99, files, _helper):
-    """html.parser: the default and comments views must keep exactly the
-    bytes of the comments that it finds."""
+def judge_by_spans(language, cblank99, files, comments_of):
+    """The default and comments views of each file against the byte spans of
+    the comments that `comments_of` finds in its bytes (None where it cannot
+    read them); causes counted apart as report_difference counts them."""
     reports = []
-    for f, views in zip(files, all_views(cblank99, "html", files)):
+    for f, views in zip(files, all_views(cblank99, language, files)):
         src = open(f, "rb").read()
-        comments = html_comments(src)
-        if b"\0" in src:
-            reports.append(f"{f}: a NUL byte, not judged")
+        comments = comments_of(src)
+        if comments is None or b"\0" in src:
+            why = "a NUL byte" if b"\0" in src else "not UTF-8"
+            reports.append(f"{f}: {why}, not judged")
             continue
         if any(view is None for view in views.values()):
             reports.append(f"{f}: cblank99 failed on it")
             continue
-        report_difference(reports, f, src, views, comments, "html")
+        report_difference(reports, f, src, views, comments, language)
     return reports
+
+
+def judge_html(cblank99, files, _helper):
+    """html.parser: the default and comments views must keep exactly the
+    bytes of the comments that it finds."""
+    return judge_by_spans("html", cblank99, files, html_comments)
 
 
 def sqlparse_comments(data):
@@ -843,19 +851,8 @@ def sqlparse_comments(data):
 def judge_sql(cblank99, files, _helper):
     """sqlparse: the default and comments views must keep exactly the bytes
     of the comments that it finds, but where it reads a dialect other than
-    PostgreSQL's (SQL_DIALECTS)."""
-    reports = []
-    for f, views in zip(files, all_views(cblank99, "sql", files)):
-        src = open(f, "rb").read()
-        comments = sqlparse_comments(src)
-        if comments is None or b"\0" in src:
-            reports.append(f"{f}: not UTF-8, not judged")
-            continue
-        if any(view is None for view in views.values()):
-            reports.append(f"{f}: cblank99 failed on it")
-            continue
-        report_difference(reports, f, src, views, comments, "sql")
-    return reports
+    PostgreSQL's (GRAMMAR_FAULTS["sql"])."""
+    return judge_by_spans("sql", cblank99, files, sqlparse_comments)
 
 
 KOTLIN_CLASSES = "/usr/share/java/kotlin-compiler.jar:/usr/share/java/libtrove-intellij.jar"
