@@ -13,7 +13,7 @@
 extern const language_views c_views, go_views, css_views, json5_views, protobuf_views, python_views,
     javascript_views, java_views, csharp_views, kotlin_views, rust_views, php_views, swift_views,
     scala_views, dart_views, toml_views, shell_views, lua_views, xml_views,
-    html_views, sql_views;
+    html_views, sql_views, cmake_views;
 
 struct language {
   const char *name;
@@ -120,6 +120,11 @@ inline constexpr language languages[] = {
      "right before a quote opens an escape string even at the end of a longer name, and a `$` "
      "inside a name (`a$b$`) opens a dollar quote; MySQL's `#` comments and backslash escapes "
      "are not read."},
+    {"cmake", "CMake", "", ".cmake", "CMakeLists.txt", "", 31, cmake_views.data(),
+     "Brackets of level 2 and more (`[==[`, `#[===[`) are one level, closed by `]`, two `=` or "
+     "more and `]`; in such an argument, the `]` of a run of `]` and two `=` or more, and all "
+     "but its last two `=`, are kept where code or strings are; a quote inside an unquoted "
+     "argument (`-Da=\"b c\"`) opens a quoted one."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 
@@ -139,7 +144,6 @@ inline constexpr unread_language unread_languages[] = {
     {"YAML", ".yaml .yml", "", ""},
     {"a Makefile", ".mk", "Makefile GNUmakefile makefile", "make"},
     {"a Dockerfile", ".dockerfile", "Dockerfile Containerfile", ""},
-    {"CMake", ".cmake", "CMakeLists.txt", ""},
     {"Perl", ".pl .pm .t .pod", "", "perl"},
     {"R", ".r .rmd", "", "Rscript"},
     {"PowerShell", ".ps1 .psm1 .psd1", "", "pwsh powershell"},

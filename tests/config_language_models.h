@@ -1,4 +1,4 @@
-// Models of TOML, the shell, Lua and SQL, written as scanners over the text from
+// Models of TOML, the shell, Lua, SQL and CMake, written as scanners over the text from
 // each language's own reference, and not from the rows: each gives every
 // byte its kind of text, for classified_view (scanner_models.h). Nothing
 // here may use the interpreter or read the rows.
@@ -472,6 +472,51 @@ inline std::vector<unsigned> sql_kinds(std::string_view text) {
     } else {
       after_e = c == 'E' || c == 'e';
       ++i;
+    }
+  }
+  return kinds;
+}
+
+// CMake, as its language reference reads it: a "#" outside an argument's
+// quotes and brackets, and not escaped by a backslash, opens a comment: a
+// bracket comment where a bracket opens right after it ("[", n "=", "["),
+// to the closing bracket of the same level, and else a line comment, to a
+// line feed; a bracket argument where such a bracket opens an argument (at a
+// line's start, after a blank or a parenthesis), its brackets code; and a
+// quoted argument in '"', in which a backslash escapes the byte after it, a
+// line feed too. Levels from 2 up are one, as Lua's are (lua_model). A quote
+// inside an unquoted argument opens a quoted one, as the rows read it.
+inline std::vector<unsigned> cmake_kinds(std::string_view text) {
+  using namespace lua_model;
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  bool argument_starts = true;
+  for (std::size_t i = 0; i < n;) {
+    const char c = text[i];
+    if (c == '#') {
+      kinds[i++] = kind_comments;
+      if (const int level = opening_level(text, i); level >= 0) {
+        const std::size_t past = i + 2 + static_cast<std::size_t>(level);
+        for (; i < past; ++i) kinds[i] = kind_comments;
+        long_bracket(text, kinds, i, level, kind_comments);
+        argument_starts = true;
+      } else {
+        for (; i < n && text[i] != '\n'; ++i) kinds[i] = kind_comments;
+      }
+    } else if (const int level = argument_starts ? opening_level(text, i) : -1; level >= 0) {
+      i += 2 + static_cast<std::size_t>(level);
+      long_bracket(text, kinds, i, level, brace_models::unescaped_text);
+      argument_starts = false;
+    } else if (c == '"') {
+      for (++i; i < n && text[i] != '"'; ++i) {
+        kinds[i] = kind_strings;
+        if (text[i] == '\\' && i + 1 < n) kinds[++i] = kind_strings;
+      }
+      ++i;
+      argument_starts = false;
+    } else {
+      argument_starts = std::string_view(" \t\r\n()").find(c) != std::string_view::npos;
+      i += c == '\\' ? 2 : 1;
     }
   }
   return kinds;

@@ -160,6 +160,9 @@ const std::vector<language_case> &language_cases() {
       scanned_case_of<sql_kinds>("sql", "-/*'\"$Ee\\\n\r 1_",
                                  {"--", "/*", "*/", "''", "E'", "$$", "$a$", "$ab$", "$abcde$",
                                   "$1", "$_$", "$ab"}),
+      scanned_case_of<cmake_kinds>("cmake", "#[]=\"\\( \n\t",
+                                   {"#[[", "#[=[", "[==[", "]]", "]=]", "]==]", "]===]", "\\\"",
+                                    "\\#", "\"\\\\\""}),
       scanned_case_of<dart_kinds>("dart", "#r$'\"\\\r\n/*{}",
                                   {"${", "'''", "\"\"\"", "r'", "r\"", "/*", "*/"}),
   };
@@ -408,6 +411,13 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
       // psql's backslash command is code to the line's end, its quote too.
       {"sql", "\\echo Use \"CREATE to load \\quit\n-- c", "\\echo Use \"CREATE to load \\quit\n    ",
        "                               \n-- c"},
+      // CMake: a "#" in a quoted or bracket argument, or escaped, is no
+      // comment, one in an unquoted argument is; a bracket comment runs
+      // across lines to its own level's bracket; "[[" inside an argument
+      // opens nothing.
+      {"cmake", "set(u \"a#b\" [=[ ]] # ]=] a\\#b x#c\n#[[ d ]=]\n]]s[[t]])",
+       "set(u \"a#b\" [=[ ]] # ]=] a\\#b x  \n         \n  s[[t]])",
+       "                               #c\n#[[ d ]=]\n]]       "},
       // PHP: the text outside "<?php" is code, a quote in it opens nothing;
       // "?>" ends a line comment and the code; a heredoc holds "//".
       {"php", "<p>Don't</p><?php # a ?>x<?php $s = <<<EOT\n// no\nEOT;\n#[A] // b",
@@ -497,7 +507,8 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"a.json", "c"},
       {"a.jsonc", "c"},
       {"Makefile", nullptr},
-      {"src/CMakeLists.txt", nullptr},
+      {"src/CMakeLists.txt", "cmake"},
+      {"cmake/FindFoo.cmake", "cmake"},
       {"notes.md", nullptr},
       {"a.PL", nullptr},
       {"logo.png", nullptr},
@@ -607,7 +618,7 @@ TEST(languages, the_library_lists_and_makes_every_language) {
     EXPECT_STREQ(cblank_language_suffixes(names[count]), languages[count].suffixes);
   }
   EXPECT_EQ(count, language_count);
-  EXPECT_EQ(count, 22u);
+  EXPECT_EQ(count, 23u);
   EXPECT_STREQ(names[0], "c");
   errno = 0;
   EXPECT_EQ(cblank_new("cobol", default_kinds), nullptr);

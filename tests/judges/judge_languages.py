@@ -145,7 +145,7 @@ BLANKED = bytes(b if b < 0x20 else 0x20 for b in range(256))
 JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "rust": VIEWS[:2],
                 "csharp": VIEWS[:2], "kotlin": VIEWS[:2], "php": VIEWS[:2], "css": VIEWS[:2],
                 "swift": VIEWS[:2], "scala": VIEWS[:2], "dart": VIEWS[:2], "shell": VIEWS[:2],
-                "toml": VIEWS[:2], "lua": VIEWS[:2], "xml": VIEWS[:2],
+                "toml": VIEWS[:2], "lua": VIEWS[:2], "xml": VIEWS[:2], "cmake": VIEWS,
                 "html": VIEWS[:2], "sql": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
@@ -156,12 +156,14 @@ def all_views(cblank99, language, files):
     return [{keep: runs[keep][i] for keep in VIEWS} for i in range(len(files))]
 
 
-def every_view_expected(src, comments, strings, backslashes):
+def every_view_expected(src, comments, strings, backslashes, raw=()):
     """Each view as a scanner's comments and literals' interiors make it:
     the bytes of the kinds it keeps, each other blanked; where `backslashes`,
-    a view that keeps code and blanks strings keeps a literal's backslashes."""
+    a view that keeps code and blanks strings keeps a literal's backslashes,
+    but for those of the `raw` literals' interiors, which have no escapes."""
     comments = [tuple(span) for span in comments]
-    strings = [tuple(span) for span in strings]
+    escaped = [tuple(span) for span in strings]
+    strings = escaped + [tuple(span) for span in raw]
     codes, at = [], 0
     for start, end in sorted(comments + strings):
         if start > at:
@@ -178,7 +180,7 @@ def every_view_expected(src, comments, strings, backslashes):
                 for start, end in spans:
                     out[start:end] = src[start:end]
         if backslashes and "code" in words and "strings" not in words:
-            for start, end in strings:
+            for start, end in escaped:
                 at = src.find(b"\\", start, end)
                 while at >= 0:
                     out[at] = 0x5C
@@ -614,6 +616,11 @@ GRAMMAR_FAULTS["sql"] = [
      lambda src, at: re.search(rb'(?m)^\\echo [^\n]*"', src[:at]) is not None
      and not other_tag_inside(src, at)),
 ]
+# CMake has no strings in single quotes: `message('a  b')` prints "'ab'".
+GRAMMAR_FAULTS["cmake"] = [
+    ("cmake-format's lexer reads `'...'` as a quoted argument",
+     lambda src, at: src.rfind(b"'", 0, at) > src.rfind(b"\n", 0, at)),
+]
 grammar_faults_found = {}
 
 
@@ -658,16 +665,46 @@ def other_tag_inside(src, at):
 DOCUMENTED_LIMITS["sql"] = [
     ("a dollar quote of a tag holds another tag, which closes it", other_tag_inside),
 ]
+
+
+def legacy_quote(src, at):
+    """Whether `at` stands in an unquoted argument that holds a quote
+    (`-Da="b c"`), which the rows read as opening a quoted one."""
+    from cmakelang import lex
+    start = 0
+    for token in lex.tokenize(src.decode()):
+        end = start + len(token.content.encode())
+        if start <= at < end:
+            return token.type == lex.TokenType.UNQUOTED_LITERAL and '"' in token.content
+        start = end
+    return False
+
+
+def high_bracket(src, at):
+    """Whether `at` is a "]" or "=" after the opening of a bracket argument
+    of level 2 or more, whose closing brackets the rows keep where code or
+    strings are."""
+    opened = list(re.finditer(rb"\[(=*)\[", src[:at]))
+    return src[at : at + 1] in (b"]", b"=") and bool(opened) and len(opened[-1][1]) >= 2
+
+
+DOCUMENTED_LIMITS["cmake"] = [
+    ("a quote inside an unquoted argument, read as opening a quoted one", legacy_quote),
+    ("a bracket of level 2 or more, whose `]` and `=` are kept where code or strings are",
+     high_bracket),
+]
 limits_found = {}
 
 
-def report_difference(reports, f, src, views, comments, language):
+def report_difference(reports, f, src, views, comments, language, strings=(), raw=()):
     """Adds to `reports` where the views that the judge of `language` reads
-    part from `comments`, the comments' spans; the literals are not told from
-    code, which the default and comments views keep or blank alike. A place
-    where the grammar is known to misread the language is counted apart."""
-    first = first_view_difference(views, every_view_expected(src, comments, [], backslashes=False),
-                                  JUDGED_VIEWS[language])
+    part from `comments`, the comments' spans, and `strings` and `raw`, the
+    literals' interiors, with escapes (whose backslashes code keeps) and
+    without; where no literals are given they are not told from code, which
+    the default and comments views keep or blank alike. A place where the
+    grammar is known to misread the language is counted apart."""
+    expected = every_view_expected(src, comments, list(strings), backslashes=True, raw=raw)
+    first = first_view_difference(views, expected, JUDGED_VIEWS[language])
     if first is not None:
         name, at = first
         for causes, counted in ((GRAMMAR_FAULTS, grammar_faults_found),
@@ -805,9 +842,10 @@ def html_comments(data):
 
 
 def judge_by_spans(language, cblank99, files, comments_of):
-    """The default and comments views of each file against the byte spans of
-    the comments that `comments_of` finds in its bytes (None where it cannot
-    read them); causes counted apart as report_difference counts them."""
+    """The views of each file that JUDGED_VIEWS names against the byte spans
+    of the comments that `comments_of` finds in its bytes (None where it
+    cannot read them), or of the comments and the literals' interiors, where
+    it gives both; causes counted apart as report_difference counts them."""
     reports = []
     for f, views in zip(files, all_views(cblank99, language, files)):
         src = open(f, "rb").read()
@@ -819,7 +857,10 @@ def judge_by_spans(language, cblank99, files, comments_of):
         if any(view is None for view in views.values()):
             reports.append(f"{f}: cblank99 failed on it")
             continue
-        report_difference(reports, f, src, views, comments, language)
+        strings, raw = (), ()
+        if isinstance(comments, tuple):
+            comments, strings, raw = comments
+        report_difference(reports, f, src, views, comments, language, strings, raw)
     return reports
 
 
@@ -853,6 +894,36 @@ def judge_sql(cblank99, files, _helper):
     of the comments that it finds, but where it reads a dialect other than
     PostgreSQL's (GRAMMAR_FAULTS["sql"])."""
     return judge_by_spans("sql", cblank99, files, sqlparse_comments)
+
+
+def cmakelang_spans(data):
+    """The byte spans of the comments, line and bracket, that cmake-format's
+    lexer finds in a CMake text, and of its quoted and bracket arguments'
+    interiors; None where it is not UTF-8."""
+    from cmakelang import lex
+    try:
+        text = data.decode()
+    except UnicodeDecodeError:
+        return None
+    comments, strings, raw, at = [], [], [], 0
+    for token in lex.tokenize(text):
+        value = token.content.encode()
+        end = at + len(value)
+        if token.type in (lex.TokenType.COMMENT, lex.TokenType.BRACKET_COMMENT):
+            comments.append((at, end))
+        elif token.type == lex.TokenType.QUOTED_LITERAL:
+            strings.append((at + 1, end - 1))
+        elif token.type == lex.TokenType.BRACKET_ARGUMENT:
+            bracket = value.index(b"[", 1) + 1  # "[", its "=" and "["
+            raw.append((at + bracket, end - bracket))
+        at = end
+    return comments, strings, raw
+
+
+def judge_cmake(cblank99, files, _helper):
+    """cmake-format's lexer: every view must keep exactly the bytes of the
+    comments and of the arguments' interiors that it finds."""
+    return judge_by_spans("cmake", cblank99, files, cmakelang_spans)
 
 
 KOTLIN_CLASSES = "/usr/share/java/kotlin-compiler.jar:/usr/share/java/libtrove-intellij.jar"
@@ -984,7 +1055,7 @@ def main():
              "dart": lambda *a: judge_tree_sitter("dart", *a),
              "shell": lambda *a: judge_tree_sitter("shell", *a),
              "toml": judge_toml, "lua": judge_lua, "xml": judge_xml,
-             "html": judge_html, "sql": judge_sql}[language]
+             "html": judge_html, "sql": judge_sql, "cmake": judge_cmake}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]
