@@ -13,7 +13,7 @@
 extern const language_views c_views, go_views, css_views, json5_views, protobuf_views, python_views,
     javascript_views, java_views, csharp_views, kotlin_views, rust_views, php_views, swift_views,
     scala_views, dart_views, toml_views, shell_views, lua_views, xml_views,
-    html_views, sql_views, cmake_views;
+    html_views, sql_views, cmake_views, make_views;
 
 struct language {
   const char *name;
@@ -125,6 +125,11 @@ inline constexpr language languages[] = {
      "more and `]`; in such an argument, the `]` of a run of `]` and two `=` or more, and all "
      "but its last two `=`, are kept where code or strings are; a quote inside an unquoted "
      "argument (`-Da=\"b c\"`) opens a quoted one."},
+    {"make", "Make", "makefile gmake mk", ".mk .mak", "Makefile GNUmakefile makefile", "make", 71,
+     make_views.data(),
+     "A line that begins with a tab is a recipe's, whose `#` is the shell's, after a rule until "
+     "an assignment; references nest to a depth of 3; a `define` is known only by its own word "
+     "at a line's start, and ends at the first `endef`; `.RECIPEPREFIX` is not read."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 
@@ -142,7 +147,6 @@ struct unread_language {
 inline constexpr unread_language unread_languages[] = {
     {"Ruby", ".rb .rake .gemspec", "Rakefile Gemfile", "ruby"},
     {"YAML", ".yaml .yml", "", ""},
-    {"a Makefile", ".mk", "Makefile GNUmakefile makefile", "make"},
     {"a Dockerfile", ".dockerfile", "Dockerfile Containerfile", ""},
     {"Perl", ".pl .pm .t .pod", "", "perl"},
     {"R", ".r .rmd", "", "Rscript"},

@@ -1,5 +1,5 @@
-// Models of TOML, the shell, Lua, SQL and CMake, written as scanners over the text from
-// each language's own reference, and not from the rows: each gives every
+// Models of TOML, the shell, Lua, SQL, CMake and make, written as scanners over the
+// text from each language's own reference, and not from the rows: each gives every
 // byte its kind of text, for classified_view (scanner_models.h). Nothing
 // here may use the interpreter or read the rows.
 #pragma once
@@ -518,6 +518,99 @@ inline std::vector<unsigned> cmake_kinds(std::string_view text) {
       argument_starts = std::string_view(" \t\r\n()").find(c) != std::string_view::npos;
       i += c == '\\' ? 2 : 1;
     }
+  }
+  return kinds;
+}
+
+namespace make_model {
+
+inline bool is_blank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// Whether `word` stands at `i`, followed by a blank, a line feed or the end.
+inline bool word_at(std::string_view text, std::size_t i, std::string_view word) {
+  const std::size_t end = i + word.size();
+  return text.substr(i).starts_with(word) &&
+         (end == text.size() || is_blank(text[end]) || text[end] == '\n');
+}
+
+// Code to the line's end from `i`, a backslash escaping the byte after it
+// (a line feed too, which carries the line on).
+inline void to_line_end(std::string_view text, std::size_t &i) {
+  while (i < text.size() && text[i] != '\n') i += text[i] == '\\' ? 2 : 1;
+}
+
+} // namespace make_model
+
+// GNU make: a "#" opens a comment to a line feed that no backslash escapes,
+// but where a backslash escapes the "#" itself, inside a reference or a
+// function call ("$(" or "${", nested, counted to a depth of 3), in a
+// recipe line and in a "define"'s text. A recipe line begins with a tab and
+// follows a rule's line (one in which a ":", not ":=", comes before any
+// "="), with no assignment since; a rule's text after its ";" is its
+// recipe too. A "define" at a line's start, after blanks, takes the lines
+// up to one of "endef" as its text.
+inline std::vector<unsigned> make_kinds(std::string_view text) {
+  using namespace make_model;
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  bool in_rule = false, in_define = false;
+  for (std::size_t i = 0; i < n; ++i) { // each pass a line, `i` left on its line feed
+    enum { plain, rule, assignment } line = plain;
+    std::size_t j = i;
+    while (j < n && is_blank(text[j])) ++j;
+    if (in_define) {
+      // "endef", then a blank, a comment or the line's end: the rest of its
+      // line is make's
+      if (!word_at(text, j, "endef") && !text.substr(j).starts_with("endef#")) {
+        while (i < n && text[i] != '\n') ++i;
+        continue;
+      }
+      in_define = false;
+      i = j + 5;
+      line = assignment;
+    } else if (in_rule && i < n && text[i] == '\t') {
+      to_line_end(text, i);
+      continue;
+    } else if (word_at(text, j, "define")) {
+      in_define = true;
+      while (i < n && text[i] != '\n') ++i;
+      continue;
+    }
+    int depth = 0;
+    for (; i < n && text[i] != '\n'; ++i) {
+      const char c = text[i];
+      if (c == '\\') {
+        ++i;
+        if (i < n && text[i] == '\n') kinds[i] = kind_code; // carried on
+        continue;
+      }
+      if (depth > 0) {
+        if (c == '(' || c == '{') depth = std::min(depth + 1, 3);
+        if (c == ')' || c == '}') --depth;
+        continue;
+      }
+      if (c == '$' && i + 1 < n && (text[i + 1] == '(' || text[i + 1] == '{' || text[i + 1] == '$')) {
+        depth = text[++i] == '$' ? 0 : 1;
+      } else if (c == '#') {
+        for (; i < n && text[i] != '\n'; ++i) {
+          kinds[i] = kind_comments;
+          if (text[i] == '\\' && i + 1 < n) kinds[++i] = kind_comments;
+        }
+        break;
+      } else if (c == ':' && line == plain) {
+        while (i + 1 < n && text[i + 1] == ':') ++i;
+        line = i + 1 < n && text[i + 1] == '=' ? assignment : rule;
+        i += line == assignment;
+      } else if (c == '=' && line == plain) {
+        line = assignment;
+      } else if (c == ';' && line == rule) {
+        to_line_end(text, i);
+        break;
+      }
+    }
+    if (line != plain) in_rule = line == rule;
   }
   return kinds;
 }

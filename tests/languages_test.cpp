@@ -163,6 +163,9 @@ const std::vector<language_case> &language_cases() {
       scanned_case_of<cmake_kinds>("cmake", "#[]=\"\\( \n\t",
                                    {"#[[", "#[=[", "[==[", "]]", "]=]", "]==]", "]===]", "\\\"",
                                     "\\#", "\"\\\\\""}),
+      scanned_case_of<make_kinds>("make", "#$(){}\\:=;\t \nde",
+                                  {"define", "endef", "\ndefine x\n", "\nendef\n", "$(", "${",
+                                   "$$", ":=", "::=", "\n\t#", "a: b\n", "\\\n"}),
       scanned_case_of<dart_kinds>("dart", "#r$'\"\\\r\n/*{}",
                                   {"${", "'''", "\"\"\"", "r'", "r\"", "/*", "*/"}),
   };
@@ -418,6 +421,20 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
       {"cmake", "set(u \"a#b\" [=[ ]] # ]=] a\\#b x#c\n#[[ d ]=]\n]]s[[t]])",
        "set(u \"a#b\" [=[ ]] # ]=] a\\#b x  \n         \n  s[[t]])",
        "                               #c\n#[[ d ]=]\n]]       "},
+      // Make: a recipe's "#" is the shell's, after a rule's ";" or a tab,
+      // through a conditional, until an assignment; a reference's "#", an
+      // escaped one and a "define"'s are no comments; a backslash carries a
+      // comment on to the next line.
+      {"make",
+       "CFLAGS = -O2 # opt\nall: x.o ; cc $@ # kept\n\t@echo # shell\nifeq ($(V),1)\n\techo # "
+       "too\nendif\nY := $(subst #,x,$(Z)) \\# # c \\\n  d\n\t# make's\ndefine R\n# "
+       "text\nendef # e\n",
+       "CFLAGS = -O2      \nall: x.o ; cc $@ # kept\n\t@echo # shell\nifeq ($(V),1)\n\techo # "
+       "too\nendif\nY := $(subst #,x,$(Z)) \\#      \n   \n\t        \ndefine R\n# "
+       "text\nendef    \n",
+       "             # opt\n                       \n\t             \n             \n\t          "
+       "\n     \n                          # c \\\n  d\n\t# make's\n        \n      \n"
+       "      # e\n"},
       // PHP: the text outside "<?php" is code, a quote in it opens nothing;
       // "?>" ends a line comment and the code; a heredoc holds "//".
       {"php", "<p>Don't</p><?php # a ?>x<?php $s = <<<EOT\n// no\nEOT;\n#[A] // b",
@@ -506,7 +523,9 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"a.hpp", "c"},
       {"a.json", "c"},
       {"a.jsonc", "c"},
-      {"Makefile", nullptr},
+      {"Makefile", "make"},
+      {"src/GNUmakefile", "make"},
+      {"rules.mk", "make"},
       {"src/CMakeLists.txt", "cmake"},
       {"cmake/FindFoo.cmake", "cmake"},
       {"notes.md", nullptr},
@@ -585,7 +604,8 @@ TEST(languages, a_text_gives_the_language_of_its_name_or_else_of_its_first_line)
       {"a.go", "#!/usr/bin/env python3\n", "go", nullptr}, // the name first
       {"a.c", "#!/usr/bin/env python3\n", "c", nullptr},
       {"a.md", "#!/usr/bin/env python3\n", nullptr, "Markdown"},
-      {"Makefile", "", nullptr, "a Makefile"},
+      {"Makefile", "", "make", nullptr},
+      {"rules", "#!/usr/bin/make -f\n", "make", nullptr},
       {"f", "", "c", nullptr},
       {nullptr, "", "c", nullptr},
   };
@@ -618,7 +638,7 @@ TEST(languages, the_library_lists_and_makes_every_language) {
     EXPECT_STREQ(cblank_language_suffixes(names[count]), languages[count].suffixes);
   }
   EXPECT_EQ(count, language_count);
-  EXPECT_EQ(count, 23u);
+  EXPECT_EQ(count, 24u);
   EXPECT_STREQ(names[0], "c");
   errno = 0;
   EXPECT_EQ(cblank_new("cobol", default_kinds), nullptr);
@@ -846,7 +866,7 @@ TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
     EXPECT_NE(run.errors.find(
                   "the languages are c, go, css, json5, protobuf, python, javascript, "
                   "typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml, lua, "
-                  "xml, html, sql\n"),
+                  "xml, html, sql, cmake, make\n"),
               std::string::npos)
         << run.errors;
   }

@@ -65,7 +65,7 @@ test('the language is c unless named, and an unknown one is a RangeError', () =>
   assert.throws(() => blank(text, { language: 'cobol' }), {
     name: 'RangeError',
     message: "cblank: unknown language 'cobol'; the languages are c, go, css, json5, protobuf, "
-      + 'python, javascript, typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml, lua, xml, html, sql',
+      + 'python, javascript, typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml, lua, xml, html, sql, cmake, make',
   });
   assert.throws(() => new Blanker({ language: 'Go' }), RangeError);
   assert.throws(() => blank(text, { language: 7 }), TypeError);

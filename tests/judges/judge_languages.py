@@ -145,7 +145,7 @@ BLANKED = bytes(b if b < 0x20 else 0x20 for b in range(256))
 JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS, "rust": VIEWS[:2],
                 "csharp": VIEWS[:2], "kotlin": VIEWS[:2], "php": VIEWS[:2], "css": VIEWS[:2],
                 "swift": VIEWS[:2], "scala": VIEWS[:2], "dart": VIEWS[:2], "shell": VIEWS[:2],
-                "toml": VIEWS[:2], "lua": VIEWS[:2], "xml": VIEWS[:2], "cmake": VIEWS,
+                "toml": VIEWS[:2], "lua": VIEWS[:2], "xml": VIEWS[:2], "cmake": VIEWS, "make": VIEWS[:1],
                 "html": VIEWS[:2], "sql": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
@@ -926,6 +926,61 @@ def judge_cmake(cblank99, files, _helper):
     return judge_by_spans("cmake", cblank99, files, cmakelang_spans)
 
 
+def make_database(text, name, folder):
+    """GNU make's database after reading `text` as the makefile `name`
+    (run in `folder`, so that what it includes is found), with no recipe run
+    and no rule or variable built in: its lines, each run of blanks one
+    space, as a comment blanked leaves more of them in a value, and the
+    lines that tell the time left out; None where it prints none."""
+    with open(name, "wb") as f:
+        f.write(text)
+    run = subprocess.run(["make", "-p", "-q", "-r", "-R", "--no-print-directory", "-f", name],
+                         cwd=folder, capture_output=True, timeout=60,
+                         env={"PATH": "/usr/bin:/bin", "LC_ALL": "C"})
+    lines = [re.sub(rb"[ \t]+", b" ", line).rstrip() for line in run.stdout.split(b"\n")
+             if not line.startswith((b"# Make data base, printed on", b"# Finished Make data base on",
+                                     b"#  Last modified"))]
+    return lines if any(lines) else None
+
+
+def judge_make(cblank99, files, _helper):
+    """GNU make itself: the makefile and its default view, in which each "#"
+    that the rows read as code (and no backslash escapes) is made a byte of
+    no meaning to make, must give make the same database, that byte read as
+    "#". A comment that the rows miss then shows as the text after a "#"
+    that make now reads; code that they blank, as the text lost."""
+    reports = []
+    folder = tempfile.mkdtemp(prefix="judge_make_")
+    name = os.path.join(folder, "Makefile")
+    for f, blanked in zip(files, run_views(cblank99, "make", files, "code,strings")):
+        src = open(f, "rb").read()
+        if blanked is None:
+            reports.append(f"{f}: cblank99 failed on it")
+            continue
+        # Each "#" of code that no backslash escapes marked, but those of a
+        # "define"'s text, which "$(eval)" may read as a makefile.
+        defined = [range(m.start(), m.end()) for m in
+                   re.finditer(rb"(?ms)^[ \t]*define\b.*?^[ \t]*endef\b", src)]
+        marked = bytearray(blanked)
+        for at in range(len(src)):
+            if (marked[at] == 0x23 and (at == 0 or src[at - 1] != 0x5C)
+                    and not any(at in text for text in defined)):
+                marked[at] = 0x01
+        here = os.path.dirname(os.path.abspath(f))
+        expected = make_database(src, name, here)
+        got = make_database(bytes(marked), name, here)
+        got = got and [line.replace(b"\x01", b"#") for line in got]
+        # a makefile that reads the time or the like gives another database each time
+        if expected is None or b"\x01" in src or (got != expected and expected != make_database(src, name, here)):
+            reports.append(f"{f}: make gives no database, or not the same twice, not judged")
+            continue
+        if got != expected:
+            at = next((i for i, (a, b) in enumerate(zip(got or [], expected)) if a != b), None)
+            shown = expected[at] if at is not None else b"(the database's length)"
+            reports.append(f"{f}: make reads the default view apart: {shown[:80]!r}")
+    return reports
+
+
 KOTLIN_CLASSES = "/usr/share/java/kotlin-compiler.jar:/usr/share/java/libtrove-intellij.jar"
 
 
@@ -1055,7 +1110,7 @@ def main():
              "dart": lambda *a: judge_tree_sitter("dart", *a),
              "shell": lambda *a: judge_tree_sitter("shell", *a),
              "toml": judge_toml, "lua": judge_lua, "xml": judge_xml,
-             "html": judge_html, "sql": judge_sql, "cmake": judge_cmake}[language]
+             "html": judge_html, "sql": judge_sql, "cmake": judge_cmake, "make": judge_make}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]

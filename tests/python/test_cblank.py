@@ -507,7 +507,7 @@ def test_the_language_is_c_unless_named():
     with pytest.raises(ValueError, match="unknown language 'cobol'; the languages are c, go, css, "
                                          "json5, protobuf, python, javascript, typescript, java, "
                                          "csharp, kotlin, rust, php, swift, scala, dart, "
-                                         "shell, toml, lua, xml, html, sql$"):
+                                         "shell, toml, lua, xml, html, sql, cmake, make$"):
         cblank.blank(text, language="cobol")
     with pytest.raises(ValueError, match="unknown language"):
         cblank.Blanker(language="Go")
