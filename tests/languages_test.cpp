@@ -826,7 +826,7 @@ TEST(cblank99_languages, a_file_of_a_kind_it_does_not_read_is_refused_not_read_a
                                     ("cblank_refused_" + std::to_string(std::random_device()()));
   std::filesystem::create_directories(dir / "tree");
   const std::string text = "# Title /* a */ x\n";
-  for (const char *name : {"notes.md", "CMakeLists.txt", "a.c", "a.inc", "tree/notes.md"})
+  for (const char *name : {"notes.md", "Dockerfile", "a.c", "a.inc", "tree/notes.md"})
     std::ofstream(dir / name, std::ios::binary) << text;
   std::ofstream(dir / "tool", std::ios::binary) << "#!/usr/bin/perl\nprint 'x' # c\n";
   const std::string as_c = "# Title         x\n";
@@ -840,7 +840,7 @@ TEST(cblank99_languages, a_file_of_a_kind_it_does_not_read_is_refused_not_read_a
     int status;
   } cases[] = {
       {{"notes.md"}, "", refused("notes.md", "Markdown"), 1},
-      {{"CMakeLists.txt"}, "", refused("CMakeLists.txt", "CMake"), 1},
+      {{"Dockerfile"}, "", refused("Dockerfile", "a Dockerfile"), 1},
       {{"tool"}, "", refused("tool", "Perl"), 1},
       {{"notes.md", "a.c", "a.inc"}, as_c + as_c, refused("notes.md", "Markdown"), 1},
       {{"-l", "c", "notes.md"}, as_c, "", 0},

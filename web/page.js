@@ -138,6 +138,17 @@ CREATE FUNCTION f() RETURNS int AS $$
   SELECT 1; -- the function's text, not a comment
 $$ LANGUAGE sql; /* comments /* nest */ in PostgreSQL */
 `,
+  cmake: `# A comment
+set(PATTERN "*.c#1") #[[ a bracket
+comment ]]
+string(REGEX MATCH [[^#[0-9]+]] n "\${v}") # the regex keeps its #
+`,
+  make: `# A comment
+CFLAGS = -O2 # tuned
+all: x.o ; cc -o x x.o # a recipe: the shell's
+\techo "#" # the shell's too
+H := $(subst #,%,$(X)) # no comment in a reference
+`,
 };
 const status = $('status');
 const decoder = new TextDecoder();

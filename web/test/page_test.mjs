@@ -139,7 +139,7 @@ try {
     execFileSync(cblank99, [], { input: sample }).toString());
   assert.deepEqual(await evaluate("[...document.getElementById('language').options].map((o) => o.text)"),
     ['C / C++', 'Go', 'CSS', 'JSON5', 'Protocol Buffers', 'Python', 'JavaScript', 'TypeScript', 'Java',
-      'C#', 'Kotlin', 'Rust', 'PHP', 'Swift', 'Scala', 'Dart', 'Shell', 'TOML', 'Lua', 'XML', 'HTML', 'SQL']);
+      'C#', 'Kotlin', 'Rust', 'PHP', 'Swift', 'Scala', 'Dart', 'Shell', 'TOML', 'Lua', 'XML', 'HTML', 'SQL', 'CMake', 'Make']);
   await layout_at(1280, 800, screenshot.replace(/\.png$/, '_1280.png'));
 
   // Pasted, as a user pastes: into the focused text area.
@@ -200,7 +200,7 @@ try {
   const languages = await evaluate("[...document.getElementById('language').options].map((o) => o.value)");
   assert.deepEqual(languages,
     ['c', 'go', 'css', 'json5', 'protobuf', 'python', 'javascript', 'typescript', 'java', 'csharp',
-      'kotlin', 'rust', 'php', 'swift', 'scala', 'dart', 'shell', 'toml', 'lua', 'xml', 'html', 'sql']);
+      'kotlin', 'rust', 'php', 'swift', 'scala', 'dart', 'shell', 'toml', 'lua', 'xml', 'html', 'sql', 'cmake', 'make']);
   for (const name of languages) {
     await evaluate(`(() => { const l = document.getElementById('language'); l.value = '${name}';
       l.dispatchEvent(new Event('change')); })()`);
