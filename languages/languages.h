@@ -12,8 +12,8 @@
 // in this folder).
 extern const language_views c_views, go_views, css_views, json5_views, protobuf_views, python_views,
     javascript_views, java_views, csharp_views, kotlin_views, rust_views, php_views, swift_views,
-    scala_views, dart_views, toml_views, shell_views, lua_views, xml_views,
-    html_views, sql_views, cmake_views, make_views;
+    scala_views, dart_views, toml_views, shell_views, lua_views, xml_views, html_views, sql_views,
+    cmake_views, make_views;
 
 struct language {
   const char *name;

@@ -591,7 +591,8 @@ inline std::vector<unsigned> make_kinds(std::string_view text) {
         if (c == ')' || c == '}') --depth;
         continue;
       }
-      if (c == '$' && i + 1 < n && (text[i + 1] == '(' || text[i + 1] == '{' || text[i + 1] == '$')) {
+      if (c == '$' && i + 1 < n &&
+          (text[i + 1] == '(' || text[i + 1] == '{' || text[i + 1] == '$')) {
         depth = text[++i] == '$' ? 0 : 1;
       } else if (c == '#') {
         for (; i < n && text[i] != '\n'; ++i) {
