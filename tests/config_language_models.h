@@ -582,8 +582,7 @@ inline std::vector<unsigned> make_kinds(std::string_view text) {
     for (; i < n && text[i] != '\n'; ++i) {
       const char c = text[i];
       if (c == '\\') {
-        ++i;
-        if (i < n && text[i] == '\n') kinds[i] = kind_code; // carried on
+        ++i; // the byte it escapes, a line feed too, which carries the line on
         continue;
       }
       if (depth > 0) {

@@ -58,6 +58,11 @@ sql       sqlparse's lexer: the default and comments views must keep
           exactly the bytes of the comments it finds; a place where it reads
           another dialect than PostgreSQL's is counted apart by its cause
           (GRAMMAR_FAULTS).
+cmake     cmake-format's lexer: every view must keep exactly the bytes of
+          the comments and of the quoted and bracket arguments' interiors
+          that it finds.
+make      GNU make itself: the file and its default view, each "#" of code
+          in it marked, must give make the same database (judge_make).
 kotlin    the Kotlin compiler's own lexer (Debian's kotlin, through the
           helper kotlin_spans.java, run by java): the default and comments
           views must keep exactly the bytes of their kinds, its comment
@@ -962,9 +967,9 @@ def judge_make(cblank99, files, _helper):
         defined = [range(m.start(), m.end()) for m in
                    re.finditer(rb"(?ms)^[ \t]*define\b.*?^[ \t]*endef\b", src)]
         marked = bytearray(blanked)
-        for at in range(len(src)):
-            if (marked[at] == 0x23 and (at == 0 or src[at - 1] != 0x5C)
-                    and not any(at in text for text in defined)):
+        for hash_sign in re.finditer(rb"#", blanked):
+            at = hash_sign.start()
+            if (at == 0 or src[at - 1] != 0x5C) and not any(at in text for text in defined):
                 marked[at] = 0x01
         here = os.path.dirname(os.path.abspath(f))
         expected = make_database(src, name, here)
