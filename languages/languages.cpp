@@ -31,6 +31,23 @@ bool lists(const char *list, const char *suffix, std::size_t length) {
   return false;
 }
 
+// Whether the file name `name` is one that the words at `list` name, each
+// without regard to ASCII case: a word alone, or one that ends in "*" by
+// its other characters at the start of a longer name.
+bool names(const char *list, std::string_view name) {
+  for (const char *word = list; *word != '\0';) {
+    const std::size_t size = std::strcspn(word, " ");
+    const bool pattern = size > 1 && word[size - 1] == '*';
+    const std::size_t length = pattern ? size - 1 : size;
+    bool same = pattern ? name.size() > length : name.size() == length;
+    for (std::size_t i = 0; same && i < length; ++i) same = lower(word[i]) == lower(name[i]);
+    if (same) return true;
+    word += size;
+    while (*word == ' ') ++word;
+  }
+  return false;
+}
+
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -69,9 +86,8 @@ template <class entry, std::size_t count>
 const entry *named_by(const entry (&list)[count], const char *file_name) {
   const name_parts name = parts_of(file_name);
   const entry *const end = std::end(list);
-  const entry *found = std::find_if(std::begin(list), end, [&name](const entry &e) {
-    return lists(e.file_names, name.base.data(), name.base.size());
-  });
+  const entry *found = std::find_if(
+      std::begin(list), end, [&name](const entry &e) { return names(e.file_names, name.base); });
   if (found == end && !name.suffix.empty())
     found = std::find_if(std::begin(list), end, [&name](const entry &e) {
       return lists(e.suffixes, name.suffix.data(), name.suffix.size());

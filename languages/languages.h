@@ -13,14 +13,15 @@
 extern const language_views c_views, go_views, css_views, json5_views, protobuf_views, python_views,
     javascript_views, java_views, csharp_views, kotlin_views, rust_views, php_views, swift_views,
     scala_views, dart_views, toml_views, shell_views, lua_views, xml_views, html_views, sql_views,
-    cmake_views, make_views;
+    cmake_views, make_views, dockerfile_views;
 
 struct language {
   const char *name;
   const char *title;        // as people write it, for menus
   const char *aliases;      // other names a user types for it, separated by spaces
   const char *suffixes;     // separated by spaces, each with its "."
-  const char *file_names;   // whole names of its files, separated by spaces
+  const char *file_names;   // whole names of its files, separated by spaces; one
+                            // ending in "*" names those that begin with the rest
   const char *interpreters; // the programs a "#!" first line of a file of it names
   int states;               // the rows of each of its tables
   const state_table *views; // at the index of the kinds each keeps, 1 to every_kind
@@ -130,6 +131,13 @@ inline constexpr language languages[] = {
      "A line that begins with a tab is a recipe's, whose `#` is the shell's, after a rule until "
      "an assignment; references nest to a depth of 3; a `define` is known only by its own word "
      "at a line's start, and ends at the first `endef`; `.RECIPEPREFIX` is not read."},
+    {"dockerfile", "Dockerfile", "docker containerfile", ".dockerfile .containerfile",
+     "Dockerfile Containerfile Dockerfile.* Containerfile.*", "", 25, dockerfile_views.data(),
+     "A heredoc's name is not remembered: its text ends at the first line that holds a name of "
+     "capitals, digits and `_` alone, whose bytes are kept where code or strings are, and `<<` "
+     "and a name begun otherwise (`<<eof`, `<<index.html`) opens none; a second heredoc on one "
+     "line is read as instructions, and `<<` opens one in any instruction, not only in `RUN`, "
+     "`COPY` and `ADD`."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 
@@ -147,7 +155,6 @@ struct unread_language {
 inline constexpr unread_language unread_languages[] = {
     {"Ruby", ".rb .rake .gemspec", "Rakefile Gemfile", "ruby"},
     {"YAML", ".yaml .yml", "", ""},
-    {"a Dockerfile", ".dockerfile", "Dockerfile Containerfile", ""},
     {"Perl", ".pl .pm .t .pod", "", "perl"},
     {"R", ".r .rmd", "", "Rscript"},
     {"PowerShell", ".ps1 .psm1 .psd1", "", "pwsh powershell"},

@@ -118,8 +118,9 @@ CBLANK_API const char *cblank_language_suffixes(const char *name);
 
 /* The whole file names of the language named `name`, separated by spaces,
  * as cblank99 --list-languages gives them after its suffixes ("Cargo.lock
- * Pipfile poetry.lock uv.lock" for "toml"; "" for most); static, never
- * freed; NULL for an unknown name. */
+ * Pipfile poetry.lock uv.lock" for "toml"; "" for most), where one that
+ * ends in "*" names each longer name that begins with the rest
+ * ("Dockerfile.*"); static, never freed; NULL for an unknown name. */
 CBLANK_API const char *cblank_language_file_names(const char *name);
 
 /* The names of the languages, "c" first, in a list that ends with NULL;

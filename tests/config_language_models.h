@@ -1,4 +1,4 @@
-// Models of TOML, the shell, Lua, SQL, CMake and make, written as scanners over the
+// Models of TOML, the shell, Lua, SQL, CMake, make and Dockerfiles, written as scanners over the
 // text from each language's own reference, and not from the rows: each gives every
 // byte its kind of text, for classified_view (scanner_models.h). Nothing
 // here may use the interpreter or read the rows.
@@ -611,6 +611,104 @@ inline std::vector<unsigned> make_kinds(std::string_view text) {
       }
     }
     if (line != plain) in_rule = line == rule;
+  }
+  return kinds;
+}
+
+// A Dockerfile: a line whose first byte but blanks is "#" is a comment,
+// whether or not an instruction goes on past it. A "\" escapes the byte
+// after it, and before a line feed continues the instruction on the next
+// line that is neither blank nor a comment, a quoted word with it: '"'
+// quotes with escapes, "'" without, each to its closing quote or to a line
+// feed that ends the instruction. Where a word begins (at a line's start or
+// after a blank, outside quotes), "<<" or "<<-" and a name of capitals,
+// digits and "_" that begins with a capital or "_", bare (then a blank, a
+// line feed or one of ">|;&)") or quoted, opens a heredoc: the rest of the
+// line is code, and its text runs from the next line to a line of a name
+// alone (tabs before it), whose bytes are either.
+inline std::vector<unsigned> dockerfile_kinds(std::string_view text) {
+  using namespace brace_models;
+  using namespace shell_model;
+  std::vector<unsigned> kinds(text.size(), kind_code);
+  const std::size_t n = text.size();
+  auto at = [&](std::size_t i) { return i < n ? text[i] : '\0'; };
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  // The end of a name of a heredoc that begins at `i`, or `i`.
+  auto name_end = [&](std::size_t i) {
+    std::size_t end = i;
+    if (is_capital(at(end)))
+      while (is_name(at(end), false)) ++end;
+    return end;
+  };
+  char quote = 0; // the quote of a word that a "\" continued onto this line
+  bool heredoc = false;
+  for (std::size_t i = 0; i < n;) { // each pass a line
+    if (heredoc) {
+      while (i < n && text[i] == '\t') kinds[i++] = unescaped_text;
+      if (is_capital(at(i))) {
+        std::size_t end = i;
+        while (is_name(at(end), false) || at(end) == '\r') ++end;
+        std::fill(kinds.begin() + static_cast<std::ptrdiff_t>(i),
+                  kinds.begin() + static_cast<std::ptrdiff_t>(end), either);
+        i = end;
+        if (at(i) == '\n' || i == n) {
+          heredoc = false;
+          ++i;
+          continue;
+        }
+      }
+      while (i < n && text[i] != '\n') kinds[i++] = unescaped_text;
+      if (i < n) kinds[i++] = unescaped_text;
+      continue;
+    }
+    std::size_t first = i;
+    while (first < n && blank(text[first])) ++first;
+    if (at(first) == '#') {
+      for (i = first; i < n && text[i] != '\n'; ++i) kinds[i] = kind_comments;
+      ++i;
+      continue;
+    }
+    if (at(first) == '\n' || first == n) { // a blank line, which a continued word goes on past
+      i = first + 1;
+      continue;
+    }
+    bool continued = false, word_start = true;
+    for (i = first; i < n && text[i] != '\n';) {
+      const char c = text[i];
+      if (c == '\\') {
+        continued = at(i + 1) == '\n';
+        i += continued || quote == '\'' ? 1 : 2;
+        word_start = false;
+        continue;
+      }
+      if (quote != 0) {
+        if (c == quote) quote = 0;
+        ++i;
+        word_start = false;
+        continue;
+      }
+      if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (word_start && c == '<' && at(i + 1) == '<') {
+        std::size_t name = i + 2 + (at(i + 2) == '-');
+        const char q = at(name) == '"' || at(name) == '\'' ? at(name) : 0;
+        const std::size_t end = name_end(name + (q != 0));
+        const bool bare = q == 0 && end > name &&
+                          std::string_view(" \t\r>|;&)\n").find(at(end)) != std::string_view::npos;
+        if (bare || (q != 0 && end > name + 1 && at(end) == q)) {
+          heredoc = true;
+          while (i < n && text[i] != '\n') ++i;
+          break;
+        }
+        i = q != 0 ? name : end; // the quote opens a word, or the name is code
+        word_start = false;
+        continue;
+      }
+      word_start = c == ' ' || c == '\t';
+      ++i;
+    }
+    if (!continued) quote = 0;
+    ++i; // the line feed
   }
   return kinds;
 }

@@ -116,6 +116,21 @@ language_case php_case() {
   return php;
 }
 
+// A Dockerfile's: a comment is a line's, so one that holds a control byte
+// leaves, blanked, a line of that byte, which is an instruction's; where a
+// "\" continued a quoted word past the comment, that line ends the word,
+// and a "<<" after it may open a heredoc. So a view that blanks comments,
+// blanking again, may read the text after it otherwise.
+language_case dockerfile_case() {
+  language_case dockerfile =
+      scanned_case_of<dockerfile_kinds>("dockerfile", "#<-\"'\\ \t\r\nE>",
+                                        {"<<EOF\n", "<<-EOF", "<<'EOF'", "<<\"EOF\"", "\nEOF\n",
+                                         "\n\tEOF\n", "\n#", "\\\n", "RUN ", " <<"});
+  for (test_view &view : dockerfile.views)
+    if ((view.kinds & comments) == 0) view.idempotent = false;
+  return dockerfile;
+}
+
 const std::vector<language_case> &language_cases() {
   static const std::vector<language_case> cases = {
       case_of<switch_machine_go>("go", "`'\"\\\n/*"),
@@ -166,6 +181,7 @@ const std::vector<language_case> &language_cases() {
       scanned_case_of<make_kinds>("make", "#$(){}\\:=;\t \nde",
                                   {"define", "endef", "\ndefine x\n", "\nendef\n", "$(", "${", "$$",
                                    ":=", "::=", "\n\t#", "a: b\n", "\\\n"}),
+      dockerfile_case(),
       scanned_case_of<dart_kinds>("dart", "#r$'\"\\\r\n/*{}",
                                   {"${", "'''", "\"\"\"", "r'", "r\"", "/*", "*/"}),
   };
@@ -435,6 +451,17 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
        "             # opt\n                       \n\t             \n             \n\t          "
        "\n     \n                          # c \\\n  d\n\t# make's\n        \n      \n"
        "      # e\n"},
+      // A Dockerfile: a line that begins with "#" is a comment, a parser
+      // directive too, inside a continued instruction as well; a "#" after
+      // its first byte is the instruction's, and a heredoc's lines are its
+      // text, but for a "<<" in quotes.
+      {"dockerfile",
+       "# syntax=docker/dockerfile:1\nRUN a \\\n  # c\n b # d\nRUN <<EOF\n# e\nEOF\nRUN "
+       "\"<<X\"\n# f\n",
+       "                            \nRUN a \\\n     \n b # d\nRUN <<EOF\n# e\nEOF\nRUN "
+       "\"<<X\"\n   \n",
+       "# syntax=docker/dockerfile:1\n       \n  # c\n      \n         \n   \n   \n"
+       "         \n# f\n"},
       // PHP: the text outside "<?php" is code, a quote in it opens nothing;
       // "?>" ends a line comment and the code; a heredoc holds "//".
       {"php", "<p>Don't</p><?php # a ?>x<?php $s = <<<EOT\n// no\nEOT;\n#[A] // b",
@@ -528,6 +555,12 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"rules.mk", "make"},
       {"src/CMakeLists.txt", "cmake"},
       {"cmake/FindFoo.cmake", "cmake"},
+      {"Dockerfile", "dockerfile"},
+      {"ci/Containerfile", "dockerfile"},
+      {"docker/Dockerfile.dev", "dockerfile"}, // a name that begins as one
+      {"api.dockerfile", "dockerfile"},
+      {"Dockerfile.", "c"},                    // the name must go on past the "."
+      {"Dockerfiles", "c"},
       {"notes.md", nullptr},
       {"a.PL", nullptr},
       {"logo.png", nullptr},
@@ -638,7 +671,7 @@ TEST(languages, the_library_lists_and_makes_every_language) {
     EXPECT_STREQ(cblank_language_suffixes(names[count]), languages[count].suffixes);
   }
   EXPECT_EQ(count, language_count);
-  EXPECT_EQ(count, 24u);
+  EXPECT_EQ(count, 25u);
   EXPECT_STREQ(names[0], "c");
   errno = 0;
   EXPECT_EQ(cblank_new("cobol", default_kinds), nullptr);
@@ -826,7 +859,7 @@ TEST(cblank99_languages, a_file_of_a_kind_it_does_not_read_is_refused_not_read_a
                                     ("cblank_refused_" + std::to_string(std::random_device()()));
   std::filesystem::create_directories(dir / "tree");
   const std::string text = "# Title /* a */ x\n";
-  for (const char *name : {"notes.md", "Dockerfile", "a.c", "a.inc", "tree/notes.md"})
+  for (const char *name : {"notes.md", "Gemfile", "a.c", "a.inc", "tree/notes.md"})
     std::ofstream(dir / name, std::ios::binary) << text;
   std::ofstream(dir / "tool", std::ios::binary) << "#!/usr/bin/perl\nprint 'x' # c\n";
   const std::string as_c = "# Title         x\n";
@@ -840,7 +873,7 @@ TEST(cblank99_languages, a_file_of_a_kind_it_does_not_read_is_refused_not_read_a
     int status;
   } cases[] = {
       {{"notes.md"}, "", refused("notes.md", "Markdown"), 1},
-      {{"Dockerfile"}, "", refused("Dockerfile", "a Dockerfile"), 1},
+      {{"Gemfile"}, "", refused("Gemfile", "Ruby"), 1},
       {{"tool"}, "", refused("tool", "Perl"), 1},
       {{"notes.md", "a.c", "a.inc"}, as_c + as_c, refused("notes.md", "Markdown"), 1},
       {{"-l", "c", "notes.md"}, as_c, "", 0},
@@ -866,7 +899,7 @@ TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
     EXPECT_NE(run.errors.find(
                   "the languages are c, go, css, json5, protobuf, python, javascript, "
                   "typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml, lua, "
-                  "xml, html, sql, cmake, make\n"),
+                  "xml, html, sql, cmake, make, dockerfile\n"),
               std::string::npos)
         << run.errors;
   }

@@ -149,6 +149,16 @@ all: x.o ; cc -o x x.o # a recipe: the shell's
 \techo "#" # the shell's too
 H := $(subst #,%,$(X)) # no comment in a reference
 `,
+  dockerfile: `# A comment
+FROM debian:bookworm AS build
+RUN apt-get update \\
+# a comment inside a continued instruction
+ && echo "#1" # the shell's, not a comment
+RUN <<EOF
+# a heredoc's text: the script's, not a comment
+make
+EOF
+`,
 };
 const status = $('status');
 const decoder = new TextDecoder();

@@ -63,6 +63,12 @@ cmake     cmake-format's lexer: every view must keep exactly the bytes of
           that it finds.
 make      GNU make itself: the file and its default view, each "#" of code
           in it marked, must give make the same database (judge_make).
+dockerfile the parser of the Dockerfile language server (npm's
+          dockerfile-ast, through the helper dockerfile_spans.js, run by
+          node; --helper gives the folder that holds its packages): the
+          default and comments views must keep exactly the bytes of their
+          kinds, its comments and parser directives being comments and its
+          heredocs' texts strings.
 kotlin    the Kotlin compiler's own lexer (Debian's kotlin, through the
           helper kotlin_spans.java, run by java): the default and comments
           views must keep exactly the bytes of their kinds, its comment
@@ -151,7 +157,7 @@ JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS
                 "csharp": VIEWS[:2], "kotlin": VIEWS[:2], "php": VIEWS[:2], "css": VIEWS[:2],
                 "swift": VIEWS[:2], "scala": VIEWS[:2], "dart": VIEWS[:2], "shell": VIEWS[:2],
                 "toml": VIEWS[:2], "lua": VIEWS[:2], "xml": VIEWS[:2], "cmake": VIEWS, "make": VIEWS[:1],
-                "html": VIEWS[:2], "sql": VIEWS[:2],
+                "html": VIEWS[:2], "sql": VIEWS[:2], "dockerfile": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
 
@@ -1016,7 +1022,7 @@ def judge_comment_spans(language, cblank99, files, helper):
             reports.append(f"{f}: cblank99 failed on it")
             continue
         report_difference(reports, f, src, views, [(offsets[a], offsets[b]) for a, b in record["comments"]],
-                          language)
+                          language, raw=[(offsets[a], offsets[b]) for a, b in record.get("raw", [])])
     return reports
 
 
@@ -1067,6 +1073,13 @@ def javascript_cause(src, at, record):
     return "other"
 
 
+def judge_dockerfile(cblank99, files, helper):
+    """dockerfile-ast: the default and comments views must keep exactly the
+    bytes of the comments and directives that it finds."""
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "dockerfile_spans.js")
+    return judge_comment_spans("dockerfile", cblank99, files, ["node", script, helper])
+
+
 def judge_javascript(cblank99, files, helper):
     records = helper_records(["node", helper], files)
     reports, causes = [], {}
@@ -1115,7 +1128,8 @@ def main():
              "dart": lambda *a: judge_tree_sitter("dart", *a),
              "shell": lambda *a: judge_tree_sitter("shell", *a),
              "toml": judge_toml, "lua": judge_lua, "xml": judge_xml,
-             "html": judge_html, "sql": judge_sql, "cmake": judge_cmake, "make": judge_make}[language]
+             "html": judge_html, "sql": judge_sql, "cmake": judge_cmake, "make": judge_make,
+             "dockerfile": judge_dockerfile}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]

@@ -200,7 +200,8 @@ try {
   const languages = await evaluate("[...document.getElementById('language').options].map((o) => o.value)");
   assert.deepEqual(languages,
     ['c', 'go', 'css', 'json5', 'protobuf', 'python', 'javascript', 'typescript', 'java', 'csharp',
-      'kotlin', 'rust', 'php', 'swift', 'scala', 'dart', 'shell', 'toml', 'lua', 'xml', 'html', 'sql', 'cmake', 'make']);
+      'kotlin', 'rust', 'php', 'swift', 'scala', 'dart', 'shell', 'toml', 'lua', 'xml', 'html', 'sql', 'cmake', 'make',
+      'dockerfile']);
   for (const name of languages) {
     await evaluate(`(() => { const l = document.getElementById('language'); l.value = '${name}';
       l.dispatchEvent(new Event('change')); })()`);
