@@ -26,12 +26,12 @@ export interface Options {
 /**
  * A language's name: C (C99, C++ and JSON with comments), Go, CSS, JSON5,
  * protobuf, Python, JavaScript, TypeScript, Java, C#, Kotlin, Rust, PHP, Swift,
- * Scala, Dart, shell, TOML, Lua, XML, HTML, SQL, CMake, make or Dockerfiles.
+ * Scala, Dart, shell, TOML, Lua, XML, HTML, SQL, CMake, make, Dockerfiles or YAML.
  */
 export type Language =
   'c' | 'go' | 'css' | 'json5' | 'protobuf' | 'python' | 'javascript' | 'typescript' |
   'java' | 'csharp' | 'kotlin' | 'rust' | 'php' | 'swift' | 'scala' | 'dart' | 'shell' | 'toml' |
-  'lua' | 'xml' | 'html' | 'sql' | 'cmake' | 'make' | 'dockerfile';
+  'lua' | 'xml' | 'html' | 'sql' | 'cmake' | 'make' | 'dockerfile' | 'yaml';
 
 /** The names of the languages, "c" first. */
 export const languages: readonly Language[];

@@ -13,7 +13,7 @@
 extern const language_views c_views, go_views, css_views, json5_views, protobuf_views, python_views,
     javascript_views, java_views, csharp_views, kotlin_views, rust_views, php_views, swift_views,
     scala_views, dart_views, toml_views, shell_views, lua_views, xml_views, html_views, sql_views,
-    cmake_views, make_views, dockerfile_views;
+    cmake_views, make_views, dockerfile_views, yaml_views;
 
 struct language {
   const char *name;
@@ -138,6 +138,12 @@ inline constexpr language languages[] = {
      "and a name begun otherwise (`<<eof`, `<<index.html`) opens none; a second heredoc on one "
      "line is read as instructions, and `<<` opens one in any instruction, not only in `RUN`, "
      "`COPY` and `ADD`."},
+    {"yaml", "YAML", "yml", ".yaml .yml", "", "", 198, yaml_views.data(),
+     "Columns are counted up to 10: a block scalar (`|`, `>`) whose node is further in ends at "
+     "the first line indented 10 columns or less, and one after a quoted key or in a flow is "
+     "read as one at column 0; a quote opens a scalar after a `,` outside a flow too (`a, "
+     "'b'`); a comment right after a block scalar, less indented than its text, is blanked to "
+     "blanks that the scalar takes as its own."},
 };
 inline constexpr std::size_t language_count = std::size(languages);
 
@@ -154,7 +160,6 @@ struct unread_language {
 // files that hold no language.
 inline constexpr unread_language unread_languages[] = {
     {"Ruby", ".rb .rake .gemspec", "Rakefile Gemfile", "ruby"},
-    {"YAML", ".yaml .yml", "", ""},
     {"Perl", ".pl .pm .t .pod", "", "perl"},
     {"R", ".r .rmd", "", "Rscript"},
     {"PowerShell", ".ps1 .psm1 .psd1", "", "pwsh powershell"},

@@ -1,4 +1,4 @@
-// Models of TOML, the shell, Lua, SQL, CMake, make and Dockerfiles, written as scanners over the
+// Models of TOML, the shell, Lua, SQL, CMake, make, Dockerfiles and YAML, written as scanners over the
 // text from each language's own reference, and not from the rows: each gives every
 // byte its kind of text, for classified_view (scanner_models.h). Nothing
 // here may use the interpreter or read the rows.
@@ -711,4 +711,192 @@ inline std::vector<unsigned> dockerfile_kinds(std::string_view text) {
     ++i; // the line feed
   }
   return kinds;
+}
+
+namespace yaml_model {
+
+inline constexpr std::size_t deepest = 10; // columns are counted up to it
+
+inline bool is_blank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// A reading of YAML's text, line by line, from a line's start.
+struct reader {
+  std::string_view text;
+  std::vector<unsigned> kinds;
+  std::size_t i = 0;
+
+  char at(std::size_t j) const { return j < text.size() ? text[j] : '\0'; }
+  bool line_end() const { return i >= text.size() || text[i] == '\n'; }
+  void comment() {
+    while (!line_end()) kinds[i++] = kind_comments;
+  }
+  // A quoted scalar from its quote to just past the one that closes it.
+  void quoted() {
+    const char quote = text[i++];
+    while (i < text.size()) {
+      if (text[i] == quote && (quote == '"' || at(i + 1) != '\'')) {
+        ++i;
+        return;
+      }
+      const unsigned kind = quote == '"' ? kind_strings : brace_models::unescaped_text;
+      if (text[i] == (quote == '"' ? '\\' : '\'')) kinds[i++] = kind; // an escape, or "''"
+      if (i < text.size()) kinds[i++] = kind;
+    }
+  }
+  // A plain scalar's rest, and the rest of its line: a "#" after a blank
+  // is a comment, ": " begins a value (of a node at column 0), "," a new
+  // scalar.
+  int plain() {
+    bool blank = false;
+    while (!line_end()) {
+      const char c = text[i];
+      if (blank && c == '#') return comment(), -1;
+      if (c == ',') return ++i, scalar_start();
+      if (c == ':') {
+        ++i;
+        if (line_end()) return -1;
+        if (is_blank(text[i])) return ++i, value(0);
+        if (text[i] == ',') return ++i, scalar_start();
+      }
+      ++i; // a byte of the scalar, or the one after its ":"
+      blank = c != ':' && is_blank(c);
+    }
+    return -1;
+  }
+  // Where a scalar may begin, after "[", "{" or ",".
+  int scalar_start() {
+    bool blank = false;
+    while (!line_end()) {
+      const char c = text[i];
+      if (blank && c == '#') return comment(), -1;
+      if (c == '\'' || c == '"') return quoted(), plain();
+      if (!is_blank(c) && c != '[' && c != '{') return ++i, plain();
+      blank = is_blank(c);
+      ++i;
+    }
+    return -1;
+  }
+  // A node's value, after its ": ", the node at `column`: "|" or ">" opens
+  // a block scalar, whose column it returns (or -1 for none).
+  int value(std::size_t column) {
+    while (!line_end() && is_blank(text[i])) ++i;
+    if (line_end()) return -1;
+    const char c = text[i];
+    if (c == '#') return comment(), -1;
+    if (c == '|' || c == '>') return header(column);
+    if (c == '&' || c == '!') { // an anchor or a tag, and then the value
+      while (!line_end() && !is_blank(text[i])) ++i;
+      return value(column);
+    }
+    if (c == '\'' || c == '"') return quoted(), plain();
+    ++i;
+    return c == '[' || c == '{' ? scalar_start() : plain();
+  }
+  // A block scalar's header, from its "|" or ">": indicators, blanks and a
+  // comment, and then the line's end; any other byte makes it a plain
+  // scalar's.
+  int header(std::size_t column) {
+    ++i;
+    while (!line_end() && std::string_view("-+123456789\r").find(text[i]) != std::string_view::npos) ++i;
+    if (!line_end() && is_blank(text[i])) {
+      while (!line_end() && (is_blank(text[i]) || text[i] == '\r')) ++i;
+      if (at(i) == '#') comment();
+    }
+    if (!line_end()) return ++i, plain();
+    return static_cast<int>(column);
+  }
+  // A plain scalar that begins at `column`, its first byte read: ": " after
+  // it begins its value.
+  int key(std::size_t column) {
+    while (!line_end()) {
+      const char c = text[i];
+      if (c == ':') {
+        ++i;
+        if (line_end()) return -1;
+        if (is_blank(text[i])) return ++i, value(column);
+        ++i;
+        continue;
+      }
+      ++i;
+      if (is_blank(c)) {
+        while (!line_end() && is_blank(text[i])) ++i;
+        if (at(i) == '#') return comment(), -1;
+        if (!line_end() && text[i] != ':') ++i;
+      }
+    }
+    return -1;
+  }
+  // A line from its start, `column` columns in: the column of the block
+  // scalar that it opens, or -1.
+  int line(std::size_t column) {
+    for (;; ++i) {
+      const char c = at(i);
+      if (c == ' ') {
+        column = std::min(column + 1, deepest);
+      } else if ((c == '-' || c == '?') && is_blank(at(i + 1))) {
+        column = std::min(column + 2, deepest);
+        ++i;
+      } else if (c != '\t' && c != '\r') {
+        break;
+      }
+    }
+    if (line_end()) return -1;
+    const char c = text[i];
+    if (c == '#') return comment(), -1;
+    if (c == '|' || c == '>') return header(column >= 2 ? column - 2 : 0);
+    if (c == '\'' || c == '"') return quoted(), plain();
+    if (c == '[' || c == '{') return ++i, scalar_start();
+    if (c == ':') {
+      ++i;
+      if (line_end()) return -1;
+      if (is_blank(text[i])) return ++i, value(column);
+      return ++i, key(column);
+    }
+    if ((c == '-' || c == '?') && at(i + 1) == '\n') return ++i, -1;
+    i += c == '-' || c == '?' ? 2 : 1; // "-" and a byte not a blank, a scalar's
+    return key(column);
+  }
+  // A block scalar's text, from the line after its header: its lines are
+  // blank or indented more than `column`; the column of the first that is
+  // not, at its first byte but blanks.
+  std::size_t block_text(std::size_t column) {
+    while (i < text.size()) {
+      std::size_t spaces = 0;
+      while (at(i) == '\r' || (at(i) == ' ' && spaces < column)) spaces += text[i++] == ' ';
+      if (i == text.size()) break;
+      if (text[i] != ' ' && text[i] != '\t' && text[i] != '\n') return spaces;
+      if (text[i] == ' ') ++i; // the space past the column, code as the others
+      while (!line_end()) kinds[i++] = brace_models::unescaped_text;
+      if (i < text.size()) kinds[i++] = brace_models::unescaped_text;
+    }
+    return 0;
+  }
+};
+
+} // namespace yaml_model
+
+// YAML: a "#" at a line's start or after a blank is a comment, outside
+// quoted and block scalars. A scalar in single quotes ("''" a quote in it)
+// or double quotes (with escapes) runs across lines, and opens only where a
+// scalar may begin: at a line's start, after "- ", "? " or ": ", and after
+// "[", "{" or ",". "|" or ">" where a value begins, and its indicators and
+// comment to the line's end, open a block scalar, whose text is the lines
+// after it that are blank or indented more than its node: the key that
+// ": " follows, or the "-" whose entry it is; the first line indented no
+// more ends it, and is read as a line indented so; an anchor or a tag may
+// come before the "|" or ">". A line's columns are its spaces and each "- "
+// or "? " at its start, counted up to 10; a scalar after a quoted one, or
+// inside a flow, is at column 0.
+inline std::vector<unsigned> yaml_kinds(std::string_view text) {
+  yaml_model::reader r{text, std::vector<unsigned>(text.size(), kind_code)};
+  std::size_t column = 0;
+  while (r.i < text.size()) {
+    const int block = r.line(column);
+    column = 0;
+    if (r.i < text.size()) ++r.i; // the line feed
+    if (block >= 0) column = r.block_text(static_cast<std::size_t>(block));
+  }
+  return std::move(r.kinds);
 }

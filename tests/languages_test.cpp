@@ -182,6 +182,9 @@ const std::vector<language_case> &language_cases() {
                                   {"define", "endef", "\ndefine x\n", "\nendef\n", "$(", "${", "$$",
                                    ":=", "::=", "\n\t#", "a: b\n", "\\\n"}),
       dockerfile_case(),
+      scanned_case_of<yaml_kinds>("yaml", "#'\"\\:-|>[{, \t\r\na&!",
+                                  {"key: |\n", "- |\n", "  ", "    ", "\n  # x\n", "''", ": ", "- ",
+                                   "|-", ">+2 #h\n", "\n- a: |\n", "\n  b\n", "\n\n"}),
       scanned_case_of<dart_kinds>("dart", "#r$'\"\\\r\n/*{}",
                                   {"${", "'''", "\"\"\"", "r'", "r\"", "/*", "*/"}),
   };
@@ -462,6 +465,16 @@ TEST(language_models, each_language_reads_its_own_literals_and_comments) {
        "\"<<X\"\n   \n",
        "# syntax=docker/dockerfile:1\n       \n  # c\n      \n         \n   \n   \n"
        "         \n# f\n"},
+      // YAML: "#" after a blank or at a line's start; a quote where a
+      // scalar begins, not inside one; a block scalar's text to the first
+      // line indented no more than its key, "- " counted as indentation.
+      {"yaml",
+       "url: https://example.com/a/*.json # c\nk: it's # d\n- 'a''#' # e\n- run: |\n    # f\n  "
+       "   x\n  # g\n",
+       "url: https://example.com/a/*.json    \nk: it's    \n- 'a''#'    \n- run: |\n    # f\n  "
+       "   x\n     \n",
+       "                                  # c\n        # d\n         # e\n        \n       \n  "
+       "    \n  # g\n"},
       // PHP: the text outside "<?php" is code, a quote in it opens nothing;
       // "?>" ends a line comment and the code; a heredoc holds "//".
       {"php", "<p>Don't</p><?php # a ?>x<?php $s = <<<EOT\n// no\nEOT;\n#[A] // b",
@@ -559,6 +572,8 @@ TEST(languages, a_file_name_gives_the_language_of_its_suffix) {
       {"ci/Containerfile", "dockerfile"},
       {"docker/Dockerfile.dev", "dockerfile"}, // a name that begins as one
       {"api.dockerfile", "dockerfile"},
+      {".github/workflows/ci.yml", "yaml"},
+      {"config.YAML", "yaml"},
       {"Dockerfile.", "c"},                    // the name must go on past the "."
       {"Dockerfiles", "c"},
       {"notes.md", nullptr},
@@ -671,7 +686,7 @@ TEST(languages, the_library_lists_and_makes_every_language) {
     EXPECT_STREQ(cblank_language_suffixes(names[count]), languages[count].suffixes);
   }
   EXPECT_EQ(count, language_count);
-  EXPECT_EQ(count, 25u);
+  EXPECT_EQ(count, 26u);
   EXPECT_STREQ(names[0], "c");
   errno = 0;
   EXPECT_EQ(cblank_new("cobol", default_kinds), nullptr);
@@ -899,7 +914,7 @@ TEST(cblank99_languages, an_unknown_language_is_a_usage_error_that_names_them) {
     EXPECT_NE(run.errors.find(
                   "the languages are c, go, css, json5, protobuf, python, javascript, "
                   "typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml, lua, "
-                  "xml, html, sql, cmake, make, dockerfile\n"),
+                  "xml, html, sql, cmake, make, dockerfile, yaml\n"),
               std::string::npos)
         << run.errors;
   }

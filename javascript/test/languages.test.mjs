@@ -27,14 +27,14 @@ function texts_of(language) {
   const swap = { go: 0x60, css: 0x0c, json5: 0x27, protobuf: 0x22, python: 0x23, javascript: 0x60,
     typescript: 0x2f, java: 0x22, csharp: 0x40, kotlin: 0x24, rust: 0x72, php: 0x23,
     swift: 0x23, scala: 0x27, dart: 0x72, shell: 0x23, toml: 0x27, lua: 0x2d, xml: 0x3c, html: 0x3c, sql: 0x24,
-    cmake: 0x23, make: 0x23, dockerfile: 0x23 }[language] ?? 0x78;
+    cmake: 0x23, make: 0x23, dockerfile: 0x23, yaml: 0x23 }[language] ?? 0x78;
   const random = random_inputs().filter(usable).slice(0, 120).map((text) => text.map((b) => (b === 0x78 ? swap : b)));
   return [...language_texts, ...random];
 }
 
 for (const language of ['go', 'css', 'json5', 'protobuf', 'python', 'javascript', 'typescript', 'java',
   'csharp', 'kotlin', 'rust', 'php', 'swift', 'scala', 'dart', 'shell', 'toml', 'lua', 'xml', 'html', 'sql',
-  'cmake', 'make', 'dockerfile']) {
+  'cmake', 'make', 'dockerfile', 'yaml']) {
   test(`${language}: blank and Blanker are the command line's`, async () => {
     for (const keep of ['code,strings', 'comments', 'code']) {
       for (const text of texts_of(language)) {
@@ -60,7 +60,7 @@ test('the language is c unless named, and an unknown one is a RangeError', () =>
   assert.deepEqual(languages,
     ['c', 'go', 'css', 'json5', 'protobuf', 'python', 'javascript', 'typescript', 'java', 'csharp',
       'kotlin', 'rust', 'php', 'swift', 'scala', 'dart', 'shell', 'toml', 'lua', 'xml', 'html', 'sql', 'cmake', 'make',
-      'dockerfile']);
+      'dockerfile', 'yaml']);
   const text = 's := `/* raw */`';
   assert.equal(blank(text), 's := `         `');
   assert.equal(blank(text, { language: 'c' }), blank(text));
@@ -68,7 +68,7 @@ test('the language is c unless named, and an unknown one is a RangeError', () =>
   assert.throws(() => blank(text, { language: 'cobol' }), {
     name: 'RangeError',
     message: "cblank: unknown language 'cobol'; the languages are c, go, css, json5, protobuf, "
-      + 'python, javascript, typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml, lua, xml, html, sql, cmake, make, dockerfile',
+      + 'python, javascript, typescript, java, csharp, kotlin, rust, php, swift, scala, dart, shell, toml, lua, xml, html, sql, cmake, make, dockerfile, yaml',
   });
   assert.throws(() => new Blanker({ language: 'Go' }), RangeError);
   assert.throws(() => blank(text, { language: 7 }), TypeError);
@@ -77,7 +77,7 @@ test('the language is c unless named, and an unknown one is a RangeError', () =>
 test('languageOf names a file\'s language by its suffix', () => {
   const cases = [
     ['a/b.proto', 'protobuf'], ['x.GO', 'go'], ['C:\\site\\s.css', 'css'], ['f.json5', 'json5'],
-    ['a.c', 'c'], ['a.json', 'c'], ['a.inc', 'c'], ['Makefile', 'make'], ['Dockerfile', 'dockerfile'], ['Dockerfile.dev', 'dockerfile'], ['Gemfile', null], ['notes.md', null],
+    ['a.c', 'c'], ['a.json', 'c'], ['a.inc', 'c'], ['Makefile', 'make'], ['Dockerfile', 'dockerfile'], ['Dockerfile.dev', 'dockerfile'], ['Gemfile', null], ['ci.yml', 'yaml'], ['notes.md', null],
     ['fetch.sh', 'shell'], ['.go', 'c'], ['dir.go/file', 'c'], ['café.go', 'go'],
     ['Main.java', 'java'], ['a/B.cs', 'csharp'], ['a.kt', 'kotlin'], ['build.gradle.kts', 'kotlin'],
     ['lib.rs', 'rust'], ['index.php', 'php'], ['App.swift', 'swift'], ['Main.scala', 'scala'],

@@ -63,6 +63,9 @@ cmake     cmake-format's lexer: every view must keep exactly the bytes of
           that it finds.
 make      GNU make itself: the file and its default view, each "#" of code
           in it marked, must give make the same database (judge_make).
+yaml      tree-sitter's YAML grammar (as for swift, above), and PyYAML: the
+          default view of each file that PyYAML reads must give the same
+          events as the file (judge_yaml).
 dockerfile the parser of the Dockerfile language server (npm's
           dockerfile-ast, through the helper dockerfile_spans.js, run by
           node; --helper gives the folder that holds its packages): the
@@ -157,7 +160,7 @@ JUDGED_VIEWS = {"go": VIEWS, "python": VIEWS, "javascript": VIEWS, "java": VIEWS
                 "csharp": VIEWS[:2], "kotlin": VIEWS[:2], "php": VIEWS[:2], "css": VIEWS[:2],
                 "swift": VIEWS[:2], "scala": VIEWS[:2], "dart": VIEWS[:2], "shell": VIEWS[:2],
                 "toml": VIEWS[:2], "lua": VIEWS[:2], "xml": VIEWS[:2], "cmake": VIEWS, "make": VIEWS[:1],
-                "html": VIEWS[:2], "sql": VIEWS[:2], "dockerfile": VIEWS[:2],
+                "html": VIEWS[:2], "sql": VIEWS[:2], "dockerfile": VIEWS[:2], "yaml": VIEWS[:2],
                 "json5": VIEWS[:2], "protobuf": VIEWS[:2]}
 
 
@@ -748,6 +751,45 @@ def judge_toml(cblank99, files, helper):
     return reports
 
 
+def yaml_events(data, block_ends=True):
+    """PyYAML's events of a YAML text, each its kind and what it holds but
+    its place, or without the blanks and line feeds that end each block
+    scalar; None where it cannot read the text."""
+    import yaml
+    try:
+        events = []
+        for event in yaml.parse(data.decode(), Loader=yaml.SafeLoader):
+            value = getattr(event, "value", None)
+            if not block_ends and getattr(event, "style", None) in ("|", ">"):
+                value = value.rstrip(" \n")
+            events.append((type(event).__name__, value, getattr(event, "style", None),
+                           getattr(event, "anchor", None), getattr(event, "tag", None)))
+        return events
+    except (UnicodeDecodeError, yaml.YAMLError):
+        return None
+
+
+def judge_yaml(cblank99, files, helper):
+    """tree-sitter's comments, and PyYAML: the default view of each file
+    that it reads must give the file's events. A comment right after a
+    block scalar, indented less than its text, is blanked to a line of
+    blanks, which the scalar takes as its own where there are more of them
+    than its indentation; a file whose events differ only so is counted
+    apart."""
+    reports = judge_tree_sitter("yaml", cblank99, files, helper)
+    for f, blanked in zip(files, run_views(cblank99, "yaml", files, "code,strings")):
+        src = open(f, "rb").read()
+        events = yaml_events(src)
+        if events is None or (blanked is not None and yaml_events(blanked) == events):
+            continue
+        if blanked is not None and yaml_events(blanked, False) == yaml_events(src, False):
+            limits_found.setdefault("a comment blanked after a block scalar is blanks that the scalar takes",
+                                    []).append(f)
+        else:
+            reports.append(f"{f}: the default view gives other events")
+    return reports
+
+
 def luac_listing(data):
     """luac's listing of a chunk, or None where it refuses it."""
     run = subprocess.run(["luac5.4", "-l", "-l", "-p", "-"], input=data, capture_output=True)
@@ -1129,7 +1171,7 @@ def main():
              "shell": lambda *a: judge_tree_sitter("shell", *a),
              "toml": judge_toml, "lua": judge_lua, "xml": judge_xml,
              "html": judge_html, "sql": judge_sql, "cmake": judge_cmake, "make": judge_make,
-             "dockerfile": judge_dockerfile}[language]
+             "dockerfile": judge_dockerfile, "yaml": judge_yaml}[language]
     reports = judge(cblank99, files, helper)
     not_judged = [r for r in reports if r.endswith("not judged")]
     differences = [r for r in reports if not r.endswith("not judged")]

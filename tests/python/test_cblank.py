@@ -481,7 +481,7 @@ LANGUAGE_TEXTS = [b"s := `/* raw */ // x` // c\n", b"r := '/' /* c */", b"a{b:ur
 @pytest.mark.parametrize("language", ["go", "css", "json5", "protobuf", "python", "javascript",
                                       "typescript", "java", "csharp", "kotlin", "rust", "php",
                                       "swift", "scala", "dart", "shell", "toml", "lua", "xml", "html", "sql", "cmake", "make",
-                                      "dockerfile"])
+                                      "dockerfile", "yaml"])
 @pytest.mark.parametrize("keep", ["code,strings", "comments", "code"])
 def test_each_language_is_the_command_lines(language, keep, random_texts):
     rng = random.Random(language)
@@ -505,11 +505,11 @@ def test_the_language_is_c_unless_named():
     assert cblank.languages == ("c", "go", "css", "json5", "protobuf", "python", "javascript",
                                 "typescript", "java", "csharp", "kotlin", "rust", "php", "swift",
                                 "scala", "dart", "shell", "toml", "lua", "xml", "html", "sql", "cmake", "make",
-                                "dockerfile")
+                                "dockerfile", "yaml")
     with pytest.raises(ValueError, match="unknown language 'cobol'; the languages are c, go, css, "
                                          "json5, protobuf, python, javascript, typescript, java, "
                                          "csharp, kotlin, rust, php, swift, scala, dart, "
-                                         "shell, toml, lua, xml, html, sql, cmake, make, dockerfile$"):
+                                         "shell, toml, lua, xml, html, sql, cmake, make, dockerfile, yaml$"):
         cblank.blank(text, language="cobol")
     with pytest.raises(ValueError, match="unknown language"):
         cblank.Blanker(language="Go")
@@ -552,7 +552,7 @@ def test_language_of_reads_the_first_line_where_the_name_has_no_suffix(path, tex
     assert cblank.language_of(path, text) == language
 
 
-@pytest.mark.parametrize("path", ["notes.md", "Gemfile", "src/a.yml", "a.PL",
+@pytest.mark.parametrize("path", ["notes.md", "Gemfile", "src/a.rb", "a.PL",
                                   Path("logo.png")])
 def test_language_of_is_none_for_a_kind_of_file_it_does_not_read(path):
     assert cblank.language_of(path) is None

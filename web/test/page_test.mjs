@@ -201,7 +201,7 @@ try {
   assert.deepEqual(languages,
     ['c', 'go', 'css', 'json5', 'protobuf', 'python', 'javascript', 'typescript', 'java', 'csharp',
       'kotlin', 'rust', 'php', 'swift', 'scala', 'dart', 'shell', 'toml', 'lua', 'xml', 'html', 'sql', 'cmake', 'make',
-      'dockerfile']);
+      'dockerfile', 'yaml']);
   for (const name of languages) {
     await evaluate(`(() => { const l = document.getElementById('language'); l.value = '${name}';
       l.dispatchEvent(new Event('change')); })()`);
