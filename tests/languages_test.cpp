@@ -131,6 +131,19 @@ language_case dockerfile_case() {
   return dockerfile;
 }
 
+// YAML's: a comment right after a block scalar, less indented than its
+// text, is blanked to blanks, which the scalar takes as its own text when
+// read again, so the lines after it may be read as its text too.
+language_case yaml_case() {
+  language_case yaml = scanned_case_of<yaml_kinds>(
+      "yaml", "#'\"\\:-|>[{, \t\r\na&!",
+      {"key: |\n", "- |\n", "  ", "    ", "\n  # x\n", "''", ": ", "- ", "|-", ">+2 #h\n",
+       "\n- a: |\n", "\n  b\n", "\n\n"});
+  for (test_view &view : yaml.views)
+    if ((view.kinds & comments) == 0) view.idempotent = false;
+  return yaml;
+}
+
 const std::vector<language_case> &language_cases() {
   static const std::vector<language_case> cases = {
       case_of<switch_machine_go>("go", "`'\"\\\n/*"),
@@ -182,9 +195,7 @@ const std::vector<language_case> &language_cases() {
                                   {"define", "endef", "\ndefine x\n", "\nendef\n", "$(", "${", "$$",
                                    ":=", "::=", "\n\t#", "a: b\n", "\\\n"}),
       dockerfile_case(),
-      scanned_case_of<yaml_kinds>("yaml", "#'\"\\:-|>[{, \t\r\na&!",
-                                  {"key: |\n", "- |\n", "  ", "    ", "\n  # x\n", "''", ": ", "- ",
-                                   "|-", ">+2 #h\n", "\n- a: |\n", "\n  b\n", "\n\n"}),
+      yaml_case(),
       scanned_case_of<dart_kinds>("dart", "#r$'\"\\\r\n/*{}",
                                   {"${", "'''", "\"\"\"", "r'", "r\"", "/*", "*/"}),
   };

@@ -159,6 +159,14 @@ RUN <<EOF
 make
 EOF
 `,
+  yaml: `# A comment
+url: https://example.com/a/*.json # the URL keeps its "#" and "/*"
+name: "quoted # not a comment"
+steps:
+  - run: |
+      # the script's, not YAML's
+      make
+`,
 };
 const status = $('status');
 const decoder = new TextDecoder();

@@ -139,7 +139,8 @@ try {
     execFileSync(cblank99, [], { input: sample }).toString());
   assert.deepEqual(await evaluate("[...document.getElementById('language').options].map((o) => o.text)"),
     ['C / C++', 'Go', 'CSS', 'JSON5', 'Protocol Buffers', 'Python', 'JavaScript', 'TypeScript', 'Java',
-      'C#', 'Kotlin', 'Rust', 'PHP', 'Swift', 'Scala', 'Dart', 'Shell', 'TOML', 'Lua', 'XML', 'HTML', 'SQL', 'CMake', 'Make']);
+      'C#', 'Kotlin', 'Rust', 'PHP', 'Swift', 'Scala', 'Dart', 'Shell', 'TOML', 'Lua', 'XML', 'HTML', 'SQL', 'CMake', 'Make',
+      'Dockerfile', 'YAML']);
   await layout_at(1280, 800, screenshot.replace(/\.png$/, '_1280.png'));
 
   // Pasted, as a user pastes: into the focused text area.
