@@ -34,4 +34,4 @@ A NUL byte ends a text, and raises BlankError, whose offset names it:
 from ._cblank import BlankError, Blanker, blank, language_of, languages, suffixes_of
 
 __all__ = ["BlankError", "Blanker", "blank", "language_of", "languages", "suffixes_of"]
-__version__ = "2.11.0"
+__version__ = "2.12.0"
