@@ -17,33 +17,20 @@ char lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Whether `suffix`, of `length` characters, is the word at `list`, one of
-// its words separated by spaces, without regard to ASCII case.
-bool lists(const char *list, const char *suffix, std::size_t length) {
-  for (const char *word = list; *word != '\0';) {
-    const std::size_t size = std::strcspn(word, " ");
-    bool same = size == length;
-    for (std::size_t i = 0; same && i < length; ++i) same = lower(word[i]) == lower(suffix[i]);
+// Whether `word`, of `length` characters, is a word of `list`, its words
+// separated by spaces, without regard to ASCII case; where `patterns`, a
+// word of the list that ends in "*" also names each longer word that
+// begins with its other characters.
+bool lists(const char *list, const char *word, std::size_t length, bool patterns = false) {
+  for (const char *at = list; *at != '\0';) {
+    const std::size_t size = std::strcspn(at, " ");
+    const bool pattern = patterns && size > 1 && at[size - 1] == '*';
+    const std::size_t compared = pattern ? size - 1 : size;
+    bool same = pattern ? length > compared : length == compared;
+    for (std::size_t i = 0; same && i < compared; ++i) same = lower(at[i]) == lower(word[i]);
     if (same) return true;
-    word += size;
-    while (*word == ' ') ++word;
-  }
-  return false;
-}
-
-// Whether the file name `name` is one that the words at `list` name, each
-// without regard to ASCII case: a word alone, or one that ends in "*" by
-// its other characters at the start of a longer name.
-bool names(const char *list, std::string_view name) {
-  for (const char *word = list; *word != '\0';) {
-    const std::size_t size = std::strcspn(word, " ");
-    const bool pattern = size > 1 && word[size - 1] == '*';
-    const std::size_t length = pattern ? size - 1 : size;
-    bool same = pattern ? name.size() > length : name.size() == length;
-    for (std::size_t i = 0; same && i < length; ++i) same = lower(word[i]) == lower(name[i]);
-    if (same) return true;
-    word += size;
-    while (*word == ' ') ++word;
+    at += size;
+    while (*at == ' ') ++at;
   }
   return false;
 }
@@ -86,8 +73,9 @@ template <class entry, std::size_t count>
 const entry *named_by(const entry (&list)[count], const char *file_name) {
   const name_parts name = parts_of(file_name);
   const entry *const end = std::end(list);
-  const entry *found = std::find_if(
-      std::begin(list), end, [&name](const entry &e) { return names(e.file_names, name.base); });
+  const entry *found = std::find_if(std::begin(list), end, [&name](const entry &e) {
+    return lists(e.file_names, name.base.data(), name.base.size(), true);
+  });
   if (found == end && !name.suffix.empty())
     found = std::find_if(std::begin(list), end, [&name](const entry &e) {
       return lists(e.suffixes, name.suffix.data(), name.suffix.size());

@@ -67,6 +67,32 @@ inline bool is_name(char c, bool after_underscore) {
   return is_capital(c) || (c >= '0' && c <= '9') || (after_underscore && c >= 'a' && c <= 'z');
 }
 
+// A line of a heredoc's text, from its start: tabs, then a name that begins
+// with a capital or "_", its bytes either (lower-case letters in it after a
+// "_" only where `lower_after_underscore`), which alone on its line ends the
+// text: true then, `i` past its line feed. Otherwise the line is the text's,
+// `i` left past its line feed.
+inline bool heredoc_line(std::string_view text, std::vector<unsigned> &kinds, std::size_t &i,
+                         bool lower_after_underscore) {
+  const std::size_t n = text.size();
+  auto at = [&](std::size_t j) { return j < n ? text[j] : '\0'; };
+  while (i < n && text[i] == '\t') kinds[i++] = brace_models::unescaped_text;
+  if (is_capital(at(i))) {
+    std::size_t end = i;
+    while (is_name(at(end), lower_after_underscore && text[i] == '_') || at(end) == '\r') ++end;
+    std::fill(kinds.begin() + static_cast<std::ptrdiff_t>(i),
+              kinds.begin() + static_cast<std::ptrdiff_t>(end), brace_models::either);
+    i = end;
+    if (at(i) == '\n' || i == n) {
+      ++i;
+      return true;
+    }
+  }
+  while (i < n && text[i] != '\n') kinds[i++] = brace_models::unescaped_text;
+  if (i < n) kinds[i++] = brace_models::unescaped_text;
+  return false;
+}
+
 // A string in double quotes from just past its quote, with its escapes,
 // or one of a heredoc's line or of a hole's, to its closing quote: each
 // byte `contents`.
@@ -169,21 +195,7 @@ inline std::vector<unsigned> shell_kinds(std::string_view text) {
       if (c == '\\' && i < n) ++i;
     }
     if (i < n) ++i; // the line feed
-    while (i < n) {
-      while (i < n && text[i] == '\t') kinds[i++] = unescaped_text;
-      if (is_capital(at(i))) {
-        std::size_t end = i;
-        while (is_name(at(end), text[i] == '_') || at(end) == '\r') ++end;
-        std::fill(kinds.begin() + static_cast<std::ptrdiff_t>(i),
-                  kinds.begin() + static_cast<std::ptrdiff_t>(end), either);
-        i = end;
-        if (at(i) == '\n') {
-          ++i;
-          return;
-        }
-      }
-      while (i < n && text[i] != '\n') kinds[i++] = unescaped_text;
-      if (i < n) kinds[i++] = unescaped_text;
+    while (i < n && !heredoc_line(text, kinds, i, true)) {
     }
   };
   bool word_start = true;
@@ -644,21 +656,7 @@ inline std::vector<unsigned> dockerfile_kinds(std::string_view text) {
   bool heredoc = false;
   for (std::size_t i = 0; i < n;) { // each pass a line
     if (heredoc) {
-      while (i < n && text[i] == '\t') kinds[i++] = unescaped_text;
-      if (is_capital(at(i))) {
-        std::size_t end = i;
-        while (is_name(at(end), false) || at(end) == '\r') ++end;
-        std::fill(kinds.begin() + static_cast<std::ptrdiff_t>(i),
-                  kinds.begin() + static_cast<std::ptrdiff_t>(end), either);
-        i = end;
-        if (at(i) == '\n' || i == n) {
-          heredoc = false;
-          ++i;
-          continue;
-        }
-      }
-      while (i < n && text[i] != '\n') kinds[i++] = unescaped_text;
-      if (i < n) kinds[i++] = unescaped_text;
+      heredoc = !heredoc_line(text, kinds, i, false);
       continue;
     }
     std::size_t first = i;
